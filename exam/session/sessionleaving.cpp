@@ -41,6 +41,7 @@ LeavingMessages messagesFor(LeavingFor road, bool serverSession)
     case LeavingFor::connecting:
         return serverSession ? LeavingMessages{172, 173, 174, loggingOffUnkept} : LeavingMessages{105, 106, 107, connectingUnkept};
     case LeavingFor::closing: return {16, 0, 17, 18};
+    case LeavingFor::loggedOff: return {};
     }
     return {};
 }
@@ -59,13 +60,16 @@ LeaveStep TestSession::leave(LeavingFor road, bool serverSession) const
     // A contents page is a page of links: nothing on it can be lost.
     if (run.isContentList)
         return unasked;
+    const ResultsKeeping keeping = resultsKeeping();
+    // Nobody is asked when the session ends: a finished result not yet kept stays to be kept.
+    if (road == LeavingFor::loggedOff)
+        return run.phase == RunPhase::finished && keeping.any() ? LeaveStep{0, false, false, LeaveStep::Outcome::stay} : unasked;
     const LeavingMessages messages = messagesFor(road, serverSession);
     if (run.phase == RunPhase::exam)
         return {messages.examRunning, false, false, LeaveStep::Outcome::stay};
     // Closing a server session's test asks whatever the test keeps, and defaults to staying.
     if (closing && serverSession && run.phase == RunPhase::test)
         return {messages.test, true, true, going};
-    const ResultsKeeping keeping = resultsKeeping();
     // Closing after the finish asks only of results that could still be saved.
     const bool losesResults = closing && run.phase == RunPhase::finished ? keeping.saving : keeping.any();
     const int question = messages.questionIn(run.phase);

@@ -576,6 +576,37 @@ TEST_F(RoadsOut, NoRoadFromAContentsPageAsks)
     }
 }
 
+// The idle time-out logs the candidate off unasked: a test under way ends with the session, but a
+// finished result not yet kept stays on its page, to be saved once the session is over (the
+// time-out once dropped it).
+TEST_F(RoadsOut, TheIdleTimeOutKeepsAFinishedResultNotYetKept)
+{
+    for (const bool finished : {true, false}) {
+        runTest("<allowSaving>1</allowSaving>", true);
+        if (finished)
+            form->FinishTest();
+        connection->drainAll();
+        connection->written.clear();
+        modalMessages.clear();
+        form->ovComms->TimeOut();
+        approveLogOff(*connection);
+        EXPECT_FALSE(form->ovComms->sessionActive);
+        EXPECT_EQ(modalMessages, std::vector<std::string>{form->state.text(171)}) << "told, not asked";
+        if (!finished) {
+            EXPECT_EQ(form->state.phase, RunPhase::idle) << "the test under way ends";
+            continue;
+        }
+        EXPECT_EQ(form->state.phase, RunPhase::finished);
+        EXPECT_TRUE(form->detailedResultsView && form->detailedResultsView->isVisible()) << "the results page";
+        EXPECT_TRUE(form->item("SaveResults1")->isEnabled());
+        const std::string saved = documents.path("kept.ovr");
+        chosenFile = saved;
+        form->item("SaveResults1")->trigger();
+        EXPECT_TRUE(std::filesystem::exists(saved));
+        EXPECT_EQ(form->state.phase, RunPhase::resultsShown);
+    }
+}
+
 // The web items follow the one rule of every program's links: the project's address and a plain
 // relative path from the language file. Without an address nothing opens and the items stay
 // disabled; a text that would lead elsewhere opens nothing.

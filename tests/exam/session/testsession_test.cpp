@@ -684,6 +684,7 @@ TEST(TestSessionResults, TheResultsToKeepFollowTheTestsSettings)
 using LeaveOutcome = LeaveStep::Outcome;
 const LeaveStep leaves{};
 const LeaveStep logsOff{0, false, false, LeaveOutcome::logOffThenLeave};
+const LeaveStep staysUnasked{0, false, false, LeaveOutcome::stay};
 
 LeaveStep notice(int message)
 {
@@ -729,6 +730,9 @@ RoadOnAPage roadOnAPage(LeavingFor road, bool serverSession)
         return serverSession ? RoadOnAPage{"closing",
                                            {notice(16), logsOff, LeaveStep{17, true, true, LeaveOutcome::logOffThenLeave}, logsOffAsked18}}
                              : RoadOnAPage{"closing", {notice(16), leaves, question(17), question(18)}};
+    case LeavingFor::loggedOff:
+        // Nobody is asked: the run ends, but a finished result not yet kept stays on the screen.
+        return {"the session's end", {leaves, leaves, leaves, staysUnasked}};
     }
     return {nullptr, {}};
 }
@@ -809,6 +813,9 @@ TEST(TestSessionLeaving, WhatTheTestKeepsDecidesTheQuestion)
         {"closing after finishing, saving allowed", LeavingFor::closing, RunPhase::finished, saving, false, question(18)},
         {"closing after finishing, printing only", LeavingFor::closing, RunPhase::finished, printing, false, leaves},
         {"closing a session after finishing, printing only", LeavingFor::closing, RunPhase::finished, printing, true, logsOff},
+        {"the session's end after finishing, printing only", LeavingFor::loggedOff, RunPhase::finished, printing, true, staysUnasked},
+        {"the session's end after finishing a test that keeps nothing", LeavingFor::loggedOff, RunPhase::finished, "", true, leaves},
+        {"the session's end after the results were kept", LeavingFor::loggedOff, RunPhase::resultsShown, both, true, leaves},
         {"closing after the results were kept", LeavingFor::closing, RunPhase::resultsShown, both, false, leaves},
         {"closing with no test", LeavingFor::closing, RunPhase::idle, both, false, leaves},
     };
