@@ -294,6 +294,7 @@ public:
     // Whether the candidate may leave the run by road, and what they are told or asked first: never
     // during an exam, after a question while answers or finished results the test lets them keep
     // would be lost, on every road; a contents page, which holds nothing to lose, is left unasked.
+    // The end of a server session asks nobody and keeps a finished result not yet kept.
     // serverSession: the candidate is logged on to a results server.
     LeaveStep leave(LeavingFor road, bool serverSession) const;
     // The results file of the run, to be saved at path: the bank named absolutely and relative to
