@@ -720,6 +720,7 @@ RoadOnAPage roadOnAPage(LeavingFor road, bool serverSession)
 {
     const LeaveStep logsOffAsked18{18, true, false, LeaveOutcome::logOffThenLeave};
     switch (road) {
+    // The contents page item, a server menu item and a course's View button are one road.
     case LeavingFor::serverPage: return {"a server page", {notice(105), question(106), question(107), question(196)}};
     case LeavingFor::anotherBank: return {"another bank", {notice(72), question(73), question(74), question(75)}};
     case LeavingFor::resultsFile: return {"a results file", {notice(59), question(60), question(61), question(62)}};
