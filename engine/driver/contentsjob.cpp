@@ -193,6 +193,7 @@ bool ContentsRun::usePreparedPage(const std::string& page)
     }
     engine.questionFiles[0] = prepared;
     engine.questionRefs[0] = testlistfile::newReference(prepared);
+    engine.preparedFrom = {{prepared, engine.jobFile}};
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "jobpages.h"
 
+#include "codepage.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "programfolder.h"
@@ -31,26 +32,42 @@ std::string namedFiles(const std::string& heading, const std::vector<std::string
     return message;
 }
 
-// The one message naming what was left out: pages of a newer version, protected pages, then the
-// files not found or damaged with the question whether to go on without them.
-std::string leftOutMessage(const TMainForm& engine, const LeftOut& leftOut)
+// The one message naming what was left out, shown as a text above a list: the first part's heading
+// (the question whether to go on without the files not found or damaged, when there are any)
+// stays in sight with the buttons; its files, then each other part (pages of a newer version,
+// protected pages) with its heading, follow in the list, however many they are.
+struct LeftOutMessage {
+    std::string text;
+    QStringList lines;
+};
+
+LeftOutMessage leftOutMessage(const TMainForm& engine, const LeftOut& leftOut)
 {
-    std::vector<std::string> parts;
-    if (!leftOut.newerPages.empty())
-        parts.push_back(namedFiles(engine.messageText(pagesTooNew), leftOut.newerPages) + crLf
-                        + engine.messageText(useNewestEngine));
-    if (!leftOut.protectedPages.empty())
-        parts.push_back(namedFiles(engine.messageText(pagesLocked), leftOut.protectedPages));
-    // The question comes last, followed by the files it asks about.
+    struct Part {
+        std::string heading;
+        std::vector<std::string> files;
+        std::string after;
+    };
+    std::vector<Part> parts;
     if (leftOut.anyNotFound()) {
         std::vector<std::string> files = leftOut.missingPages;
         files.insert(files.end(), leftOut.damagedPages.begin(), leftOut.damagedPages.end());
         files.insert(files.end(), leftOut.missingMedia.begin(), leftOut.missingMedia.end());
-        parts.push_back(namedFiles(engine.messageText(filesMissing), files));
+        parts.push_back({engine.messageText(filesMissing), std::move(files), {}});
     }
-    std::string message;
-    for (const std::string& part : parts)
-        message += (message.empty() ? "" : std::string(crLf) + crLf) + part;
+    if (!leftOut.newerPages.empty())
+        parts.push_back({engine.messageText(pagesTooNew), leftOut.newerPages, engine.messageText(useNewestEngine)});
+    if (!leftOut.protectedPages.empty())
+        parts.push_back({engine.messageText(pagesLocked), leftOut.protectedPages, {}});
+    LeftOutMessage message{parts.front().heading, {}};
+    for (const Part& part : parts) {
+        if (&part != &parts.front())
+            message.lines << QString() << codepage::toQString(part.heading);
+        for (const std::string& file : part.files)
+            message.lines << codepage::toQString(file);
+        if (!part.after.empty())
+            message.lines << codepage::toQString(part.after);
+    }
     return message;
 }
 
@@ -74,6 +91,7 @@ PreparationSources sources(TMainForm& engine)
     sources.programFolder = platform::programFolder();
     sources.questionFiles.assign(engine.questionFiles.begin(), engine.questionFiles.begin() + engine.questionCount);
     sources.questionRefs.assign(engine.questionRefs.begin(), engine.questionRefs.begin() + engine.questionCount);
+    sources.preparedFrom = engine.preparedFrom;
     sources.passwordRemembered = [&engine](std::string_view stored) { return engine.rememberedPasswords.opens(stored); };
     sources.defaultControlStyle = engine.messageText(defaultControlStyle);
     sources.applyTestStyle = [&engine](std::string& style, const std::string& page, std::string& pageText, int mode,
@@ -90,12 +108,14 @@ bool prepare(TMainForm& engine, bool bankMode, bool rename, int mode)
                                                         engine.jobText, sources(engine));
     if (leftOut.empty())
         return true;
-    const std::string message = leftOutMessage(engine, leftOut);
+    const LeftOutMessage message = leftOutMessage(engine, leftOut);
     if (!leftOut.anyNotFound()) {
-        engine.showJobEnd(message, JobEnd::incomplete);
+        engine.ovDlg->showListMessage(message.text, message.lines, TovDlg::modeOk, TovDlg::defaultYes);
+        engine.noteJobEnd(JobEnd::incomplete);
         return true;
     }
-    const bool goOn = engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
+    const bool goOn =
+        engine.ovDlg->showListMessage(message.text, message.lines, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
     engine.noteJobEnd(goOn ? JobEnd::incomplete : JobEnd::cancelled);
     return goOn;
 }

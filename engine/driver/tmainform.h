@@ -22,6 +22,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -86,6 +87,8 @@ public:
     std::array<std::string, questionLimit> questionFiles;
     std::array<std::string, questionLimit> questionRefs;
     int questionCount = 0;
+    // The author's page of each page file of questionFiles that the job prepared from it.
+    std::map<std::string, std::string> preparedFrom;
     std::string masterStyleName;
     std::array<std::string, engineTextCount> messageTexts; // the engine's language texts
     std::string fileDescription, productVersion, fileVersion, legalCopyright;

@@ -150,7 +150,7 @@ TEST_F(BankJob, MissingFilesAreNamedAndTheAuthorChooses)
     answers = {false};
     runJobs();
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_TRUE(notes[0].starts_with(text(1149) + "\r\n\r\n" + fixture.folder() + "media/sound.wav")) << notes[0];
+    EXPECT_TRUE(notes[0].starts_with(text(1149) + "\n" + fixture.folder() + "media/sound.wav")) << notes[0];
     EXPECT_TRUE(outputFiles().empty());
 
     notes.clear();
@@ -198,7 +198,7 @@ TEST_F(BankJob, APageWhosePasswordWasRememberedGoesInAndAnotherIsListedAsProtect
     saveAs = out() + "Bank.ovb";
     runJobs();
     ASSERT_FALSE(notes.empty());
-    EXPECT_EQ(notes[0], text(1152) + "\r\n\r\n" + fixture.folder() + "page2.ovq");
+    EXPECT_EQ(notes[0], text(1152) + "\n" + fixture.folder() + "page2.ovq");
     const bankjobtest::ReadBank bank = bankjobtest::readBank(saveAs);
     ASSERT_EQ(bank.questions.size(), 2u);
     EXPECT_EQ(getTag(bank.questions[0], "ovString"), "Mine");
