@@ -6,9 +6,18 @@
 
 #include "outputfolder.h"
 
+#include <QString>
+
+#include <string_view>
+
 class TMainForm;
 
 namespace copiedoutputquestion {
+
+// A name as the file system gives it, shown so that no two names read alike: UTF-8 as it reads,
+// and each byte that is no part of UTF-8 (a name written in another encoding) or a control
+// character (a line break would split the name) as "\x" and its two hexadecimal digits.
+QString shownName(std::string_view name);
 
 // Asks the author in the engine's message dialog.
 outputfolder::MayReplaceCopy asker(TMainForm& engine);
