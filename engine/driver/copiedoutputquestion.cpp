@@ -73,7 +73,9 @@ void showNotPlaced(TMainForm& engine, const outputfolder::Result& result)
         engine.showJobEnd(engine.messageText(outputfolder::declinedText) + crLf + crLf + result.folder, JobEnd::cancelled);
         return;
     }
-    const std::string message = outputfolder::message(engine.messageText(outputfolder::refusedText), result);
+    std::string message = outputfolder::message(engine.messageText(outputfolder::refusedText), result);
+    if (!result.copyHiddenBy.empty())
+        message += crLf + std::string(crLf) + engine.messageText(outputfolder::copyHiddenText) + crLf + result.copyHiddenBy;
     if (result.blocking.empty()) {
         engine.showJobEnd(message, JobEnd::failed);
         return;

@@ -1,8 +1,8 @@
 #pragma once
 // What the engine tells the author when an output is to take the place of a copy of an earlier
 // one (StagedOutput): the question, No first, that names how many files and folders go and lists
-// each of them, and why an output did not take its place: the author's No, or the files that keep
-// the folder the author's, each named.
+// each of them, and why an output did not take its place: the author's No, the files that keep
+// the folder the author's, each named, or the file that keeps it from being known as a copy.
 
 #include "outputfolder.h"
 
