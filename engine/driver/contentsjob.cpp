@@ -269,7 +269,9 @@ bool ContentsRun::finishFolder()
 
 void ContentsRun::offer() const
 {
-    if (!ask(isWeb() ? jobpages::webClosing(engine, text(openContents)) : text(openContents)))
+    const jobpages::ListedMessage question =
+        isWeb() ? jobpages::webClosing(engine, text(openContents)) : jobpages::ListedMessage{text(openContents), {}};
+    if (jobpages::show(engine, question, TovDlg::modeYesNo, TovDlg::defaultYes) == TovDlg::mrNo)
         return;
     if (isWeb())
         platform::launcher().openDocument(output);

@@ -23,31 +23,36 @@ enum PagesText {
     pagesLocked = 1152,
 };
 
-// heading, a blank line and the files, one a line.
-std::string namedFiles(const std::string& heading, const std::vector<std::string>& files)
+// A part of a message: a heading, the files it names and a line after them ("" for none).
+struct Part {
+    std::string heading;
+    std::vector<std::string> files;
+    std::string after;
+};
+
+// The first part's heading as the text; its files, then each other part with its heading (after a
+// blank line), as the lines.
+ListedMessage listed(const std::vector<Part>& parts)
 {
-    std::string message = heading + crLf;
-    for (const std::string& file : files)
-        message += crLf + file;
+    ListedMessage message;
+    for (const Part& part : parts) {
+        if (&part == &parts.front())
+            message.text = part.heading;
+        else
+            message.lines << QString() << codepage::toQString(part.heading);
+        for (const std::string& file : part.files)
+            message.lines << codepage::toQString(file);
+        if (!part.after.empty())
+            message.lines << codepage::toQString(part.after);
+    }
     return message;
 }
 
-// The one message naming what was left out, shown as a text above a list: the first part's heading
-// (the question whether to go on without the files not found or damaged, when there are any)
-// stays in sight with the buttons; its files, then each other part (pages of a newer version,
-// protected pages) with its heading, follow in the list, however many they are.
-struct LeftOutMessage {
-    std::string text;
-    QStringList lines;
-};
-
-LeftOutMessage leftOutMessage(const TMainForm& engine, const LeftOut& leftOut)
+// The one message naming what was left out: the question whether to go on without the files not
+// found or damaged, when there are any, with those files; then the pages of a newer version and
+// the protected pages, each part under its heading.
+ListedMessage leftOutMessage(const TMainForm& engine, const LeftOut& leftOut)
 {
-    struct Part {
-        std::string heading;
-        std::vector<std::string> files;
-        std::string after;
-    };
     std::vector<Part> parts;
     if (leftOut.anyNotFound()) {
         std::vector<std::string> files = leftOut.missingPages;
@@ -59,16 +64,7 @@ LeftOutMessage leftOutMessage(const TMainForm& engine, const LeftOut& leftOut)
         parts.push_back({engine.messageText(pagesTooNew), leftOut.newerPages, engine.messageText(useNewestEngine)});
     if (!leftOut.protectedPages.empty())
         parts.push_back({engine.messageText(pagesLocked), leftOut.protectedPages, {}});
-    LeftOutMessage message{parts.front().heading, {}};
-    for (const Part& part : parts) {
-        if (&part != &parts.front())
-            message.lines << QString() << codepage::toQString(part.heading);
-        for (const std::string& file : part.files)
-            message.lines << codepage::toQString(file);
-        if (!part.after.empty())
-            message.lines << codepage::toQString(part.after);
-    }
-    return message;
+    return listed(parts);
 }
 
 } // namespace
@@ -108,25 +104,32 @@ bool prepare(TMainForm& engine, bool bankMode, bool rename, int mode)
                                                         engine.jobText, sources(engine));
     if (leftOut.empty())
         return true;
-    const LeftOutMessage message = leftOutMessage(engine, leftOut);
+    const ListedMessage message = leftOutMessage(engine, leftOut);
     if (!leftOut.anyNotFound()) {
-        engine.ovDlg->showListMessage(message.text, message.lines, TovDlg::modeOk, TovDlg::defaultYes);
+        show(engine, message, TovDlg::modeOk, TovDlg::defaultYes);
         engine.noteJobEnd(JobEnd::incomplete);
         return true;
     }
-    const bool goOn =
-        engine.ovDlg->showListMessage(message.text, message.lines, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
+    const bool goOn = show(engine, message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
     engine.noteJobEnd(goOn ? JobEnd::incomplete : JobEnd::cancelled);
     return goOn;
 }
 
-std::string webClosing(const TMainForm& engine, const std::string& closing)
+int show(TMainForm& engine, const ListedMessage& message, int mode, int defaultButton)
 {
-    const std::vector<std::string> sounds = engine.exporter.soundsBrowsersCannotPlay();
-    if (sounds.empty())
-        return closing;
-    const std::string message = namedFiles(engine.messageText(unplayableSounds), sounds);
-    return closing.empty() ? message : message + crLf + crLf + closing;
+    if (message.lines.empty())
+        return engine.ovDlg->showMessageBox(message.text, mode, defaultButton);
+    return engine.ovDlg->showListMessage(message.text, message.lines, mode, defaultButton);
+}
+
+ListedMessage webClosing(const TMainForm& engine, const std::string& closing)
+{
+    std::vector<Part> parts;
+    if (!closing.empty())
+        parts.push_back({closing, {}, {}});
+    if (const std::vector<std::string> sounds = engine.exporter.soundsBrowsersCannotPlay(); !sounds.empty())
+        parts.push_back({engine.messageText(unplayableSounds), sounds, {}});
+    return listed(parts);
 }
 
 WebJob webJob(TMainForm& engine, PageTemplates& templates)

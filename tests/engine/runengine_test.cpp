@@ -256,7 +256,8 @@ TEST(RunEngine, APagesMp2SoundGoesIntoTheBank)
 // A web test carries an MP2 sound that Chromium and Firefox refuse to play: the test is made
 // (status 0) and its closing message names the sound, so the author can decide. Before, the
 // candidate heard nothing in the browser, with no sign anywhere. A WAV sound plays there and is
-// not named.
+// not named. The question whether to open the test comes first, in sight with its buttons, the
+// sounds listed below it (before, it came last, below as many names as there were sounds).
 TEST(RunEngine, AWebTestNamesTheSoundsBrowsersCannotPlay)
 {
     QTemporaryDir dir;
@@ -270,7 +271,7 @@ TEST(RunEngine, AWebTestNamesTheSoundsBrowsersCannotPlay)
     const std::size_t message = printed.rfind("Message: ", named);
     const std::string closing = printed.substr(message, printed.find("Message: ", named) - message);
     EXPECT_NE(closing.find("cannot play"), std::string::npos) << closing;
-    EXPECT_NE(closing.find("The test has been made"), std::string::npos) << closing;
+    EXPECT_TRUE(closing.starts_with("Message: The test has been made")) << closing;
     EXPECT_EQ(closing.find("chime.wav"), std::string::npos) << closing;
 }
 
