@@ -255,7 +255,7 @@ void ovExport::preparePage(std::size_t position, PreparationRun& run)
         return;
     }
     std::string page = getTag(prepared.text, "ovQuestion");
-    const std::string password = getTag(getTag(read.text, "ovQuestion"), "ovpsswrd");
+    const std::string password = getTag(authors == file ? page : getTag(read.text, "ovQuestion"), "ovpsswrd");
     if (!password.empty() && !(sources.passwordRemembered && sources.passwordRemembered(password))) {
         LeftOut::add(leftOut.protectedPages, authors);
         return;
