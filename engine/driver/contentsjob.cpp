@@ -193,6 +193,7 @@ bool ContentsRun::usePreparedPage(const std::string& page)
     }
     engine.questionFiles[0] = prepared;
     engine.questionRefs[0] = testlistfile::newReference(prepared);
+    engine.preparedFrom = {{prepared, engine.jobFile}};
     return true;
 }
 
@@ -268,7 +269,9 @@ bool ContentsRun::finishFolder()
 
 void ContentsRun::offer() const
 {
-    if (!ask(isWeb() ? jobpages::webClosing(engine, text(openContents)) : text(openContents)))
+    const jobpages::ListedMessage question =
+        isWeb() ? jobpages::webClosing(engine, text(openContents)) : jobpages::ListedMessage{text(openContents), {}};
+    if (jobpages::show(engine, question, TovDlg::modeYesNo, TovDlg::defaultYes) == TovDlg::mrNo)
         return;
     if (isWeb())
         platform::launcher().openDocument(output);

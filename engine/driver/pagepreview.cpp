@@ -74,8 +74,8 @@ void PagePreview::run()
     }
     if (!placing.putInPlace(engine))
         return;
-    if (const std::string sounds = jobpages::webClosing(engine, ""); !sounds.empty())
-        engine.ovDlg->showMessageBox(sounds, TovDlg::modeOk, TovDlg::defaultYes);
+    if (const jobpages::ListedMessage sounds = jobpages::webClosing(engine, ""); !sounds.empty())
+        jobpages::show(engine, sounds, TovDlg::modeOk, TovDlg::defaultYes);
     platform::launcher().openDocument(chosen);
 }
 

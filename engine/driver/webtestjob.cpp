@@ -69,10 +69,13 @@ private:
     bool isSiteFile() const { return kind == ovExport::siteFile || kind == ovExport::customSiteFile; }
     bool isScorm() const { return kind == ovExport::scormPackage; }
     std::string text(int n) const { return engine.messageText(n); }
-    void show(const std::string& message) const { engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes); }
-    bool ask(const std::string& message) const
+    void show(const jobpages::ListedMessage& message) const
     {
-        return engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
+        jobpages::show(engine, message, TovDlg::modeOk, TovDlg::defaultYes);
+    }
+    bool ask(const jobpages::ListedMessage& message) const
+    {
+        return jobpages::show(engine, message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
     }
 
     std::string& rememberedFolder() const;
@@ -341,7 +344,7 @@ bool WebTestRun::makeWebTest()
         return true;
     if (engine.jobQueue.empty())
         close();
-    else if (const std::string sounds = jobpages::webClosing(engine, ""); !sounds.empty())
+    else if (const jobpages::ListedMessage sounds = jobpages::webClosing(engine, ""); !sounds.empty())
         show(sounds);
     return true;
 }

@@ -126,6 +126,15 @@ bool isCopy(const std::string& folder)
     return isPackage(path) || isEnginesPage(path / "control.htm") || isCdMediaFolder(path);
 }
 
+std::string copyHiddenBy(const std::string& folder)
+{
+    const fs::path path = paths::nativePath(folder);
+    const fs::path autorun = path.parent_path() / cdfolder::autorunFile;
+    if (path.filename() != cdfolder::mediaFolder || !isPlainFile(autorun) || cdfolder::openedPage(fileText(autorun)))
+        return {};
+    return paths::storedPath(autorun);
+}
+
 Replacement decide(const std::string& place, const std::string& made, std::string_view copy)
 {
     Replacement decided;

@@ -18,6 +18,10 @@ namespace copiedoutput {
 // output is for the new output to say.
 bool isCopy(const std::string& folder);
 
+// The file that keeps folder from being known as such a copy: the AUTORUN.INF beside a CD's media
+// folder, changed so that it no longer reads as the engine writes it. "" when there is none.
+std::string copyHiddenBy(const std::string& folder);
+
 // What putting an output in its place does to the folder that holds the copy, decided once from
 // what lies on the disk: the author is asked about it, and it is what is done.
 struct Replacement {

@@ -140,6 +140,8 @@ Result makeReady(const std::string& folder)
             // A copy of an output folder is no longer the one the engine made, whatever it holds.
             Result result = refused(folder);
             result.heldCopy = copiedoutput::isCopy(path);
+            if (!result.heldCopy)
+                result.copyHiddenBy = copiedoutput::copyHiddenBy(path);
             return result;
         }
         if (!isEmpty(native))

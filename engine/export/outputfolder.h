@@ -34,6 +34,8 @@ struct Result {
     bool declined = false;
     // Refused because of these entries (copiedoutput::Replacement::blocking), relative to folder.
     std::vector<std::string> blocking = {};
+    // The file that keeps the folder from being known as a copy (copiedoutput::copyHiddenBy).
+    std::string copyHiddenBy = {};
 };
 
 // The engine texts of a copy's giving way: the question (followed by the folder, then the number
@@ -43,6 +45,8 @@ inline constexpr int replaceCopyText = 1173;
 inline constexpr int replacedCountText = 1200;
 inline constexpr int declinedText = 1201;
 inline constexpr int blockingText = 1202;
+// The heading of the file that keeps a folder from being known as a copy (Result::copyHiddenBy).
+inline constexpr int copyHiddenText = 1204;
 
 // Asked whether what goes (copiedoutput::Replacement::goes, paths relative to the place) may be
 // replaced or removed, so that a new output takes the place of a copy of an earlier one.
