@@ -2,6 +2,7 @@
 
 #include "copiedoutput.h"
 #include "paths.h"
+#include "writepoints.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,6 +21,18 @@ bool isThere(const fs::path& path)
 {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
+}
+
+bool isFolder(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(paths::nativePath(path), error));
+}
+
+bool isEmptyFolder(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_empty(paths::nativePath(path), error) && !error;
 }
 
 } // namespace
@@ -55,14 +68,19 @@ outputfolder::Result StagedOutput::finish(const outputfolder::MayReplaceCopy& ma
     const copiedoutput::Replacement decided = copiedoutput::decide(place, made, copyName);
     if (!decided.error.empty())
         return refused(decided.error);
-    if (isThere(paths::nativePath(copyFolder)) && !copiedoutput::isCopy(copyFolder))
-        return refused();
-    if (!decided.blocking.empty()) {
+    const bool enginesOwn = isFolder(copyFolder) && outputfolder::isEngines(copyFolder);
+    const bool copy = !enginesOwn && copiedoutput::isCopy(copyFolder);
+    if (!enginesOwn && !copy && isFolder(copyFolder) && !isEmptyFolder(copyFolder))
+        return refused(); // an author's folder now stands there
+    std::vector<std::string> blocking = decided.blocking;
+    if (enginesOwn) // the engine empties its own folders, whatever they hold
+        std::erase_if(blocking, [&copyName](const std::string& entry) { return entry.starts_with(copyName + "/"); });
+    if (!blocking.empty()) {
         outputfolder::Result result = refused();
-        result.blocking = decided.blocking;
+        result.blocking = blocking;
         return result;
     }
-    if (!decided.goes.empty()) {
+    if (copy) {
         if (!mayReplaceCopy)
             return refused();
         if (!mayReplaceCopy(paths::withoutTrailingSeparator(place), decided.goes)) {
@@ -75,38 +93,59 @@ outputfolder::Result StagedOutput::finish(const outputfolder::MayReplaceCopy& ma
         if (copiedoutput::decide(place, made, copyName) != decided)
             return refused("The folder has changed while the question was open.");
     }
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(paths::nativePath(made), error), end; !error && entry != end; entry.increment(error))
-        names.push_back(entry->path().filename().string());
-    if (error)
-        return refused(error.message());
-    std::sort(names.begin(), names.end());
-    return moveIntoPlace(names);
+    std::vector<std::string> moves;
+    listMoves("", moves);
+    // The output's folder first: a run killed among the moves leaves it whole, new or old.
+    std::stable_partition(moves.begin(), moves.end(), [&copyName](const std::string& move) { return move == copyName; });
+    return moveIntoPlace(moves);
 }
 
-// Each entry of the output (names as the file system gives them) takes its place: what lies there
-// is moved aside into the work folder first, which takes it away with itself. When a move fails,
-// every move made is undone.
-outputfolder::Result StagedOutput::moveIntoPlace(const std::vector<std::string>& names)
+// The entries of the output below relative, each to be moved into its place whole, except a
+// folder that the place holds too and that is not the output's own, into which the output's
+// entries go one by one (as copiedoutput::decide has them).
+void StagedOutput::listMoves(const std::string& relative, std::vector<std::string>& moves) const
+{
+    const fs::path made = paths::nativePath(work.path() + stagedOutputFolder);
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(made / relative, error), end; !error && entry != end; entry.increment(error))
+        names.push_back(relative + entry->path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        std::error_code ignored;
+        if (name != paths::fileName(copyFolder) && fs::is_directory(fs::symlink_status(paths::nativePath(place) / name, ignored))
+            && fs::is_directory(fs::symlink_status(made / name, ignored)))
+            listMoves(name + "/", moves);
+        else
+            moves.push_back(name);
+    }
+}
+
+// Each entry of the output (names as the file system gives them, relative to the place) takes
+// its place: what lies there is moved aside into the work folder first, which takes it away with
+// itself. When a move fails, every move made is undone.
+outputfolder::Result StagedOutput::moveIntoPlace(const std::vector<std::string>& moves)
 {
     const fs::path made = paths::nativePath(work.path() + stagedOutputFolder);
     const fs::path aside = paths::nativePath(work.path() + replacedFolder);
     const fs::path into = paths::nativePath(place);
     std::error_code error;
-    fs::create_directory(aside, error);
-    std::vector<std::pair<fs::path, fs::path>> moves; // from, to
+    std::vector<std::pair<fs::path, fs::path>> done; // from, to
     const auto move = [&](const fs::path& from, const fs::path& to) {
-        fs::rename(from, to, error);
+        fs::create_directories(to.parent_path(), error);
         if (!error)
-            moves.emplace_back(from, to);
+            fs::rename(from, to, error);
+        if (!error)
+            done.emplace_back(from, to);
         return !error;
     };
-    for (const std::string& name : names)
-        if (error || (isThere(into / name) && !move(into / name, aside / name)) || !move(made / name, into / name))
+    for (const std::string& name : moves) {
+        if ((isThere(into / name) && !move(into / name, aside / name)) || !move(made / name, into / name))
             break;
+        writepoints::passed((into / name).string());
+    }
     if (error) {
-        for (auto undone = moves.rbegin(); undone != moves.rend(); ++undone) {
+        for (auto undone = done.rbegin(); undone != done.rend(); ++undone) {
             std::error_code ignored;
             fs::rename(undone->second, undone->first, ignored);
         }
