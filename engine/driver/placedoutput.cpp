@@ -16,7 +16,7 @@ outputfolder::Result PlacedOutput::begin(const std::string& path, Entry entry)
         if (outputfolder::Result judged = outputfolder::mayTake(path); !judged.ok && !judged.heldCopy)
             return judged;
     }
-    if (entry == Entry::folder) {
+    if (entry == Entry::folder) { // as outputfolder::makeReady makes an output's folder
         fs::create_directories(paths::nativePath(paths::folderOf(path)), error);
         if (error)
             return {false, paths::folderOf(path), error.message()};

@@ -13,9 +13,12 @@ class TMainForm;
 
 class PlacedOutput {
 public:
-    // What the output's main entry is: a folder (made with its place when missing, as
-    // outputfolder::makeReady makes it), or the output's one file (into a place that must exist).
-    enum class Entry { folder, file };
+    // What the output's main entry is.
+    enum class Entry {
+        folder,        // a folder, made with its place when missing (as outputfolder::makeReady makes it)
+        folderInPlace, // a folder in a place that must be there (a course's, whose tests it lists)
+        file,          // the output's one file, in a place that must be there
+    };
 
     // Starts the output whose main entry is path: its folder, which may hold a copy of an earlier
     // output, or its one file. Refused, with nothing changed, when path is a folder that is

@@ -1,11 +1,14 @@
 #include "stagedoutput.h"
 
+#include "cdfolder.h"
 #include "copiedoutput.h"
+#include "filebytes.h"
 #include "paths.h"
 #include "writepoints.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -65,6 +68,7 @@ outputfolder::Result StagedOutput::finish(const outputfolder::MayReplaceCopy& ma
         return refused(error());
     const std::string made = work.path() + stagedOutputFolder;
     const std::string copyName = paths::fileName(copyFolder);
+    dropUnchanged("");
     const copiedoutput::Replacement decided = copiedoutput::decide(place, made, copyName);
     if (!decided.error.empty())
         return refused(decided.error);
@@ -95,9 +99,39 @@ outputfolder::Result StagedOutput::finish(const outputfolder::MayReplaceCopy& ma
     }
     std::vector<std::string> moves;
     listMoves("", moves);
-    // The output's folder first: a run killed among the moves leaves it whole, new or old.
-    std::stable_partition(moves.begin(), moves.end(), [&copyName](const std::string& move) { return move == copyName; });
+    // A run killed among the moves leaves the output's folder whole, new or old, and known for
+    // the engine's: a web test or package by itself, so it goes first; a CD's media folder by the
+    // page and AUTORUN.INF beside it, so it goes last.
+    const auto isCopyFolder = [&copyName](const std::string& move) { return move == copyName; };
+    if (copyName == cdfolder::mediaFolder)
+        std::stable_partition(moves.begin(), moves.end(), std::not_fn(isCopyFolder));
+    else
+        std::stable_partition(moves.begin(), moves.end(), isCopyFolder);
     return moveIntoPlace(moves);
+}
+
+// The output's plain files below relative (the output's folder aside) that the place holds
+// already, byte for byte, go from the output: what stays the same is no change, neither asked
+// about nor replaced.
+void StagedOutput::dropUnchanged(const std::string& relative) const
+{
+    const fs::path made = paths::nativePath(work.path() + stagedOutputFolder);
+    const fs::path into = paths::nativePath(place);
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(made / relative, error), end; !error && entry != end; entry.increment(error))
+        names.push_back(relative + entry->path().filename().string());
+    for (const std::string& name : names) {
+        std::error_code ignored;
+        const fs::file_status there = fs::symlink_status(into / name, ignored), output = fs::symlink_status(made / name, ignored);
+        if (name == paths::fileName(copyFolder))
+            continue;
+        if (fs::is_directory(there) && fs::is_directory(output))
+            dropUnchanged(name + "/");
+        else if (fs::is_regular_file(there) && fs::is_regular_file(output)
+                 && filebytes::read(paths::storedPath(into / name)) == filebytes::read(paths::storedPath(made / name)))
+            fs::remove(made / name, ignored);
+    }
 }
 
 // The entries of the output below relative, each to be moved into its place whole, except a
@@ -139,9 +173,14 @@ outputfolder::Result StagedOutput::moveIntoPlace(const std::vector<std::string>&
             done.emplace_back(from, to);
         return !error;
     };
+    writepoints::passed(place); // the output is whole in the work folder
     for (const std::string& name : moves) {
         if ((isThere(into / name) && !move(into / name, aside / name)) || !move(made / name, into / name))
             break;
+        // The folders made ready for the output are the engine's where they now lie. Should the
+        // list not take them, the output is in place all the same; the next one asks again.
+        if (name == paths::fileName(copyFolder))
+            outputfolder::moveListed(staged(copyFolder), copyFolder);
         writepoints::passed((into / name).string());
     }
     if (error) {
@@ -151,8 +190,5 @@ outputfolder::Result StagedOutput::moveIntoPlace(const std::vector<std::string>&
         }
         return refused(error.message());
     }
-    // The folders made ready for the output are the engine's where they now lie. Should the list
-    // not take them, the output is in place all the same; the next one asks again.
-    outputfolder::moveListed(staged(copyFolder), copyFolder);
     return {};
 }

@@ -34,12 +34,14 @@ public:
     // Puts the output in its place: the folder of an earlier output of the engine's gives way to
     // the output's unasked, a copy's once the author agrees to what goes (copiedoutput::decide), an
     // author's folder never; the output's files beside it (its start page, an archive, the pages
-    // of a course's tests) take the places of theirs. Refused (with folder the place, what blocks
-    // it, or declined) or failed, the place is as it was.
+    // of a course's tests) take the places of theirs; a file the place holds already, byte for
+    // byte, is no change and stays. Refused (with folder the place, what blocks it, or declined)
+    // or failed, the place is as it was.
     outputfolder::Result finish(const outputfolder::MayReplaceCopy& mayReplaceCopy);
 
 private:
     outputfolder::Result refused(std::string reason = {}) const;
+    void dropUnchanged(const std::string& relative) const;
     void listMoves(const std::string& relative, std::vector<std::string>& moves) const;
     outputfolder::Result moveIntoPlace(const std::vector<std::string>& moves);
 
