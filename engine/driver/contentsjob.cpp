@@ -120,8 +120,9 @@ bool ContentsRun::chooseOutput(DialogComponent& dialog, std::string& rememberedF
     folder = paths::folderOf(output);
     rememberedFolder = folder;
     // A contents page comes with its media folder, a contents program is one file.
-    const outputfolder::Result begun = isWeb() ? placing.begin(paths::join(folder, cdfolder::mediaFolder), PlacedOutput::Entry::folderInPlace)
-                                               : placing.begin(output, PlacedOutput::Entry::file);
+    const outputfolder::Result begun =
+        isWeb() ? placing.begin(paths::join(folder, cdfolder::mediaFolder), PlacedOutput::Entry::folderInPlace)
+                : placing.begin(output, PlacedOutput::Entry::file);
     if (begun.ok)
         return true;
     if (isWeb())

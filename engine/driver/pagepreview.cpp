@@ -61,8 +61,8 @@ void PagePreview::run()
         return;
     engine.jobText = ovOpen(engine.jobFile);
     PlacedOutput placing;
-    if (const outputfolder::Result begun = placing.begin(paths::join(engine.lastWebOutputDir, cdfolder::mediaFolder), PlacedOutput::Entry::folder);
-        !begun.ok) {
+    const std::string media = paths::join(engine.lastWebOutputDir, cdfolder::mediaFolder);
+    if (const outputfolder::Result begun = placing.begin(media, PlacedOutput::Entry::folder); !begun.ok) {
         copiedoutputquestion::showNotPlaced(engine, begun);
         return;
     }

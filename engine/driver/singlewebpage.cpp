@@ -42,7 +42,8 @@ void addLayerFiles(const std::string& folder, const PlacedOutput& placing, std::
         const std::string target = placing.writingPath(blankPicture);
         fs::create_directories(paths::nativePath(paths::folderOf(target)), error);
         const filebytes::CopyResult copied =
-            error ? filebytes::CopyResult{} : filebytes::copyNew(paths::join(platform::programFolder(), "buttons/blank.gif"), target);
+            error ? filebytes::CopyResult{}
+                  : filebytes::copyNew(paths::join(platform::programFolder(), "buttons/blank.gif"), target);
         if (error || copied.status == filebytes::CopyStatus::Failed)
             unwritten.push_back(blankPicture + ": " + (error ? error.message() : copied.error));
     }

@@ -133,7 +133,8 @@ bool WebTestRun::chooseOutput()
 // beside it (PlacedOutput); false, with the author told why, when that place cannot take it.
 bool WebTestRun::beginOutput(const std::string& path)
 {
-    const outputfolder::Result begun = placing.begin(path, isSiteFile() ? PlacedOutput::Entry::file : PlacedOutput::Entry::folder);
+    const outputfolder::Result begun =
+        placing.begin(path, isSiteFile() ? PlacedOutput::Entry::file : PlacedOutput::Entry::folder);
     if (begun.ok)
         return true;
     if (isSiteFile())

@@ -108,6 +108,63 @@ struct WritingWatch {
     std::vector<KilledPlace> kills;
 };
 
+// The folders of tests in a place: those holding a start, control or manifest page, and the
+// media folders of contents pages.
+std::set<std::string> testFoldersIn(const testenv::FolderSnapshot& place)
+{
+    std::set<std::string> folders;
+    const std::regex testPage(R"(^(.*/)?(index\.html|control\.htm|imsmanifest\.xml)$)");
+    std::smatch match;
+    for (const auto& [name, seen] : place) {
+        if (std::regex_match(name, match, testPage) && match[1].length() > 0)
+            folders.insert(match[1].str());
+        if (name.ends_with("ovresources/"))
+            folders.insert(name);
+    }
+    return folders;
+}
+
+std::set<std::string> entriesBelow(const testenv::FolderSnapshot& place, const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& [name, seen] : place)
+        if (name.starts_with(folder))
+            names.insert(name);
+    return names;
+}
+
+// A place as a kill left it holds no half-made test: every entry is as it was before the run or
+// after it, and every test's folder holds the files of one or the other; a contents page made
+// there lists none but such tests.
+void expectNothingHalfMade(const KilledPlace& kill, const testenv::FolderSnapshot& before,
+                           const testenv::FolderSnapshot& after)
+{
+    SCOPED_TRACE("killed at the point: " + kill.moment);
+    const testenv::FolderSnapshot killed = visibleEntries(testenv::snapshotOf(kill.place));
+    for (const auto& [name, seen] : killed) {
+        const bool asBefore = before.contains(name) && before.at(name).bytes == seen.bytes;
+        const bool asAfter = after.contains(name) && after.at(name).bytes == seen.bytes;
+        EXPECT_TRUE(asBefore || asAfter) << name << " is half-made";
+    }
+    const auto isWhole = [&](const std::string& folder) {
+        const std::set<std::string> left = entriesBelow(killed, folder);
+        return left == entriesBelow(before, folder) || left == entriesBelow(after, folder);
+    };
+    for (const std::string& folder : testFoldersIn(killed))
+        EXPECT_TRUE(isWhole(folder)) << folder << " is a half-made test";
+
+    const QTemporaryDir scratch;
+    ovExport exporter;
+    int rewritten = 0;
+    exporter.course.writtenAt = [&](const std::string&) { return folderOf(scratch) + std::to_string(++rewritten); };
+    const std::string list = exporter.listCourseTests(kill.place, "\\", "", "Contents.html");
+    const std::regex listed("href=\"([^\"]+)/index\\.html\"");
+    for (auto match = std::sregex_iterator(list.begin(), list.end(), listed); match != std::sregex_iterator(); ++match) {
+        const std::string folder = QUrl::fromPercentEncoding(QByteArray::fromStdString((*match)[1].str())).toStdString() + "/";
+        EXPECT_TRUE(isWhole(folder)) << "a contents page lists the half-made " << folder;
+    }
+}
+
 class OutputStaging : public WebTestJobFixture {
 protected:
     void SetUp() override
@@ -160,17 +217,6 @@ protected:
                 << "written in the place before the author's answer";
         }
         dialog.ModalCall(!dialog.DlgYes->isVisible() ? dialog.DlgOK : copyQuestion && yes ? dialog.DlgYes : dialog.DlgNo);
-    }
-
-    std::vector<std::string> listedIn(const std::string& question) const
-    {
-        std::vector<std::string> lines;
-        std::istringstream shown(question.substr(question.find(text(outputfolder::replacedCountText))));
-        std::string line;
-        std::getline(shown, line);
-        while (std::getline(shown, line))
-            lines.push_back(line);
-        return lines;
     }
 
     // A point in the place: looks are taken at the first, the 25th, the one where the output is
@@ -268,6 +314,33 @@ protected:
         return place;
     }
 
+    // The places as kills left them hold nothing half-made and list nothing half-made; the next
+    // run into the last by another user is made and removes the killed run's work folders alone.
+    void expectKillsLeaveNothingHalfMade(const JobKindRow& row, const std::vector<KilledPlace>& kills,
+                                         const testenv::FolderSnapshot& runBefore, const testenv::FolderSnapshot& runAfter)
+    {
+        for (const KilledPlace& kill : kills)
+            expectNothingHalfMade(kill, runBefore, runAfter);
+        if (kills.empty())
+            return; // refused before anything was written
+        const KilledPlace& last = kills.back();
+        SCOPED_TRACE("the next run after a kill at the point: " + last.moment);
+        testenv::ScopedEnvironment anotherUser;
+        anotherUser.set("XDG_DATA_HOME", folderOf(userData) + "another user " + row.name);
+        make(row, last.place, "", true);
+        std::set<std::string> namesMade, namesAfter;
+        for (const auto& entry : fs::directory_iterator(last.place))
+            namesMade.insert(entry.path().filename().string());
+        for (const auto& [name, seen] : runAfter)
+            if (name.find('/') == std::string::npos || name.find('/') == name.size() - 1)
+                namesAfter.insert(name.substr(0, name.find('/')));
+        for (const auto& [name, bytes] : othersHiddenEntries) {
+            EXPECT_EQ(filebytes::read(last.place + name), bytes) << name << " is kept";
+            namesAfter.insert(name.substr(0, name.find('/')));
+        }
+        EXPECT_EQ(namesMade, namesAfter) << testing::PrintToString(notes);
+    }
+
     // A copy of place beside it, named name.
     std::string copyOf(const std::string& place, const std::string& name) const
     {
@@ -294,66 +367,11 @@ const JobKindRow* jobKindRow(int createChoice)
     return found == std::end(jobKindRows) ? nullptr : found;
 }
 
-// The folders of tests in a place: those holding a start, control or manifest page, and the
-// media folders of contents pages.
-std::set<std::string> testFoldersIn(const testenv::FolderSnapshot& place)
-{
-    std::set<std::string> folders;
-    const std::regex testPage(R"(^(.*/)?(index\.html|control\.htm|imsmanifest\.xml)$)");
-    std::smatch match;
-    for (const auto& [name, seen] : place) {
-        if (std::regex_match(name, match, testPage) && match[1].length() > 0)
-            folders.insert(match[1].str());
-        if (name.ends_with("ovresources/"))
-            folders.insert(name);
-    }
-    return folders;
-}
-
-std::set<std::string> entriesBelow(const testenv::FolderSnapshot& place, const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& [name, seen] : place)
-        if (name.starts_with(folder))
-            names.insert(name);
-    return names;
-}
-
-// A place as a kill left it holds no half-made test: every entry is as it was before the run or
-// after it, and every test's folder holds the files of one or the other; a contents page made
-// there lists none but such tests.
-void expectNothingHalfMade(const KilledPlace& kill, const testenv::FolderSnapshot& before, const testenv::FolderSnapshot& after)
-{
-    SCOPED_TRACE("killed at the point: " + kill.moment);
-    const testenv::FolderSnapshot killed = visibleEntries(testenv::snapshotOf(kill.place));
-    for (const auto& [name, seen] : killed) {
-        const bool asBefore = before.contains(name) && before.at(name).bytes == seen.bytes;
-        const bool asAfter = after.contains(name) && after.at(name).bytes == seen.bytes;
-        EXPECT_TRUE(asBefore || asAfter) << name << " is half-made";
-    }
-    const auto isWhole = [&](const std::string& folder) {
-        return entriesBelow(killed, folder) == entriesBelow(before, folder) || entriesBelow(killed, folder) == entriesBelow(after, folder);
-    };
-    for (const std::string& folder : testFoldersIn(killed))
-        EXPECT_TRUE(isWhole(folder)) << folder << " is a half-made test";
-
-    const QTemporaryDir scratch;
-    ovExport exporter;
-    int rewritten = 0;
-    exporter.course.writtenAt = [&](const std::string&) { return folderOf(scratch) + std::to_string(++rewritten); };
-    const std::string list = exporter.listCourseTests(kill.place, "\\", "", "Contents.html");
-    const std::regex listed("href=\"([^\"]+)/index\\.html\"");
-    for (auto match = std::sregex_iterator(list.begin(), list.end(), listed); match != std::sregex_iterator(); ++match) {
-        const std::string folder = QUrl::fromPercentEncoding(QByteArray::fromStdString((*match)[1].str())).toStdString() + "/";
-        EXPECT_TRUE(isWhole(folder)) << "a contents page lists the half-made " << folder;
-    }
-}
-
 TEST_F(OutputStaging, EveryJobWritesInItsWorkFolderUntilTheAnswerAndAKillLeavesNothingHalfMade)
 {
     for (const JobKind& kind : jobKinds()) {
         const JobKindRow* found = jobKindRow(kind.createChoice);
-        ASSERT_NE(found, nullptr) << "job kind " << kind.createChoice << " has no row: say how it starts and what it writes";
+        ASSERT_NE(found, nullptr) << "job kind " << kind.createChoice << " has no row: how it starts, what it writes";
         const JobKindRow& row = *found;
         SCOPED_TRACE(row.name);
         if (row.sameRoadAs != 0) {
@@ -388,18 +406,16 @@ TEST_F(OutputStaging, EveryJobWritesInItsWorkFolderUntilTheAnswerAndAKillLeavesN
         const testenv::FolderSnapshot copy = testenv::snapshotOf(remade);
         make(row, remade, "", false, !row.folderOutput);
         EXPECT_EQ(testenv::differing(copy, testenv::snapshotOf(remade)), std::vector<std::string>{}) << "after No";
-        if (row.start == JobStart::contents && row.folderOutput) {
+        if (fs::exists(remade + "Science") && row.folderOutput) {
             ASSERT_TRUE(asked) << testing::PrintToString(notes);
             for (const char* rewritten : {"Science/Fixturetestres/control.htm", "Science/Fixturetestres/control.htm.js"})
-                EXPECT_NE(std::find(asked->begin(), asked->end(), rewritten), asked->end()) << rewritten << " is not asked about";
+                EXPECT_NE(std::find(asked->begin(), asked->end(), rewritten), asked->end()) << rewritten << " unasked";
         }
 
         // Yes: what the question listed is what changes; without a question the save dialog named it.
         make(row, remade, folderOf(root) + row.name + "/killed remake ", true);
         const testenv::FolderSnapshot again = testenv::snapshotOf(remade);
-        std::vector<std::string> gone;
-        for (const std::string& name : testenv::replacedOrRemoved(visibleEntries(copy), visibleEntries(again)))
-            gone.push_back(name);
+        const std::vector<std::string> gone = testenv::replacedOrRemoved(visibleEntries(copy), visibleEntries(again));
         if (asked) {
             EXPECT_EQ(*asked, gone);
         } else {
@@ -410,36 +426,9 @@ TEST_F(OutputStaging, EveryJobWritesInItsWorkFolderUntilTheAnswerAndAKillLeavesN
         }
         const std::vector<KilledPlace> killedRemake = watch.kills;
 
-        // The kills: nothing half-made, nothing listed; the next run by another user is made.
         EXPECT_GE(killedFirst.size(), 2u);
-        for (const auto& [kills, runBefore, runAfter] :
-             {std::tuple{killedFirst, visibleEntries(empty), visibleEntries(made)}, std::tuple{killedRemake, visibleEntries(copy), visibleEntries(again)}}) {
-            for (const KilledPlace& kill : kills)
-                expectNothingHalfMade(kill, runBefore, runAfter);
-            if (kills.empty())
-                continue; // refused before anything was written
-            const KilledPlace& last = kills.back();
-            SCOPED_TRACE("the next run after a kill at the point: " + last.moment);
-            std::set<std::string> leftovers;
-            for (const auto& entry : fs::directory_iterator(last.place))
-                if (workfolder::isWorkFolderName(entry.path().filename().string()))
-                    leftovers.insert(entry.path().filename().string());
-            testenv::ScopedEnvironment anotherUser;
-            anotherUser.set("XDG_DATA_HOME", folderOf(userData) + "another user " + row.name);
-            make(row, last.place, "", true);
-            std::set<std::string> namesMade, namesAfter;
-            for (const auto& entry : fs::directory_iterator(last.place))
-                namesMade.insert(entry.path().filename().string());
-            for (const auto& [name, seen] : runAfter)
-                if (name.find('/') == std::string::npos || name.find('/') == name.size() - 1)
-                    namesAfter.insert(name.substr(0, name.find('/')));
-            for (const auto& [name, bytes] : othersHiddenEntries) {
-                EXPECT_EQ(filebytes::read(last.place + name), bytes) << name << " is kept";
-                namesAfter.insert(name.substr(0, name.find('/')));
-            }
-            EXPECT_EQ(namesMade, namesAfter) << "made, and only the killed run's work folders removed: "
-                                             << testing::PrintToString(leftovers) << testing::PrintToString(notes);
-        }
+        expectKillsLeaveNothingHalfMade(row, killedFirst, visibleEntries(empty), visibleEntries(made));
+        expectKillsLeaveNothingHalfMade(row, killedRemake, visibleEntries(copy), visibleEntries(again));
     }
 }
 
