@@ -29,6 +29,10 @@ public:
     // Where a file or folder of the output is written.
     std::string writingPath(const std::string& path) const { return staging ? staging->staged(path) : path; }
 
+    // A path written in the work folder (at the start of text, as a message names it) as it lies
+    // once the output is in its place; any other text as it is.
+    std::string placedPath(const std::string& text) const { return staging ? staging->placed(text) : text; }
+
     // Where a file for the job's own use is written (after begin): away from the output, gone
     // with the work folder.
     std::string temporaryPath(const std::string& name) const { return staging ? staging->temporary(name) : name; }

@@ -72,8 +72,8 @@ std::optional<std::string> write(TMainForm& engine, const std::string& folder, c
     const QuestionPages pages =
         QuestionPageWriter(engine.exporter, jobpages::webJob(engine, templates)).writeQuestionPages("");
     for (const SideFile& file : pages.sideFiles) {
-        const std::string path = placing.writingPath(paths::join(folder, file.path));
-        const filebytes::WriteResult written = filebytes::write(path, file.bytes);
+        const std::string path = paths::join(folder, file.path);
+        const filebytes::WriteResult written = filebytes::write(placing.writingPath(path), file.bytes);
         if (!written.ok)
             unwritten.push_back(path + ": " + written.error);
     }

@@ -340,7 +340,7 @@ bool WebTestRun::makeWebTest()
     if (!unwritten.empty()) {
         std::string names;
         for (const std::string& file : unwritten)
-            names += crLf + file;
+            names += crLf + placing.placedPath(file);
         if (!keptFolder.empty())
             names += std::string(crLf) + crLf + text(workFolderKept) + crLf + keptFolder;
         engine.showJobEnd(text(outputNotWritten) + crLf + names, JobEnd::failed);

@@ -57,6 +57,12 @@ std::string StagedOutput::staged(const std::string& path) const
     return work.path() + stagedOutputFolder + stored.substr(place.size());
 }
 
+std::string StagedOutput::placed(const std::string& text) const
+{
+    const std::string made = work.path() + stagedOutputFolder;
+    return ready() && text.starts_with(made) ? place + text.substr(made.size()) : text;
+}
+
 outputfolder::Result StagedOutput::refused(std::string reason) const
 {
     return {false, paths::withoutTrailingSeparator(place), std::move(reason)};

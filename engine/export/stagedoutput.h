@@ -27,6 +27,10 @@ public:
     // other path stays as it is.
     std::string staged(const std::string& path) const;
 
+    // A path written in the work folder (at the start of text) as it lies once the output is in
+    // its place; any other text as it is.
+    std::string placed(const std::string& text) const;
+
     // A file for the job's own use, in the work folder but no part of the output: it goes with
     // the work folder, whichever way the job ends.
     std::string temporary(const std::string& name) const { return work.path() + name; }
