@@ -116,49 +116,54 @@ outputfolder::Result StagedOutput::finish(const outputfolder::MayReplaceCopy& ma
     return moveIntoPlace(moves);
 }
 
-// The output's plain files below relative (the output's folder aside) that the place holds
-// already, byte for byte, go from the output: what stays the same is no change, neither asked
-// about nor replaced.
-void StagedOutput::dropUnchanged(const std::string& relative) const
+// The output's entries below relative, named relative to the place, sorted.
+std::vector<std::string> StagedOutput::madeEntries(const std::string& relative) const
 {
-    const fs::path made = paths::nativePath(work.path() + stagedOutputFolder);
-    const fs::path into = paths::nativePath(place);
     std::vector<std::string> names;
     std::error_code error;
-    for (fs::directory_iterator entry(made / relative, error), end; !error && entry != end; entry.increment(error))
+    for (fs::directory_iterator entry(paths::nativePath(work.path() + stagedOutputFolder + relative), error), end;
+         !error && entry != end; entry.increment(error))
         names.push_back(relative + entry->path().filename().string());
-    for (const std::string& name : names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Whether the output's entry name is a folder whose entries go one by one into the place's folder
+// of that name (as copiedoutput::decide has them): any but the output's own folder.
+bool StagedOutput::goesInPieces(const std::string& name) const
+{
+    std::error_code ignored;
+    return name != paths::fileName(copyFolder)
+        && fs::is_directory(fs::symlink_status(paths::nativePath(place + name), ignored))
+        && fs::is_directory(fs::symlink_status(paths::nativePath(work.path() + stagedOutputFolder + name), ignored));
+}
+
+// The output's plain files below relative that the place holds already, byte for byte, go from
+// the output: what stays the same is no change, neither asked about nor replaced.
+void StagedOutput::dropUnchanged(const std::string& relative) const
+{
+    for (const std::string& name : madeEntries(relative)) {
+        const fs::path there = paths::nativePath(place + name), output = paths::nativePath(work.path() + stagedOutputFolder + name);
         std::error_code ignored;
-        const fs::file_status there = fs::symlink_status(into / name, ignored), output = fs::symlink_status(made / name, ignored);
-        if (name == paths::fileName(copyFolder))
-            continue;
-        if (fs::is_directory(there) && fs::is_directory(output))
+        if (goesInPieces(name))
             dropUnchanged(name + "/");
-        else if (fs::is_regular_file(there) && fs::is_regular_file(output)
-                 && filebytes::read(paths::storedPath(into / name)) == filebytes::read(paths::storedPath(made / name)))
-            fs::remove(made / name, ignored);
+        else if (name != paths::fileName(copyFolder) && fs::is_regular_file(fs::symlink_status(there, ignored))
+                 && fs::is_regular_file(fs::symlink_status(output, ignored))
+                 && fs::file_size(there, ignored) == fs::file_size(output, ignored)
+                 && filebytes::read(paths::storedPath(there)) == filebytes::read(paths::storedPath(output)))
+            fs::remove(output, ignored);
     }
 }
 
-// The entries of the output below relative, each to be moved into its place whole, except a
-// folder that the place holds too and that is not the output's own, into which the output's
-// entries go one by one (as copiedoutput::decide has them).
+// The entries of the output below relative, each to be moved into its place whole, but for the
+// folders whose entries go in pieces.
 void StagedOutput::listMoves(const std::string& relative, std::vector<std::string>& moves) const
 {
-    const fs::path made = paths::nativePath(work.path() + stagedOutputFolder);
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(made / relative, error), end; !error && entry != end; entry.increment(error))
-        names.push_back(relative + entry->path().filename().string());
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-        std::error_code ignored;
-        if (name != paths::fileName(copyFolder) && fs::is_directory(fs::symlink_status(paths::nativePath(place) / name, ignored))
-            && fs::is_directory(fs::symlink_status(made / name, ignored)))
+    for (const std::string& name : madeEntries(relative))
+        if (goesInPieces(name))
             listMoves(name + "/", moves);
         else
             moves.push_back(name);
-    }
 }
 
 // Each entry of the output (names as the file system gives them, relative to the place) takes

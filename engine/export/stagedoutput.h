@@ -12,6 +12,7 @@
 #include "workfolder.h"
 
 #include <string>
+#include <vector>
 
 class StagedOutput {
 public:
@@ -45,6 +46,8 @@ public:
 
 private:
     outputfolder::Result refused(std::string reason = {}) const;
+    std::vector<std::string> madeEntries(const std::string& relative) const;
+    bool goesInPieces(const std::string& name) const;
     void dropUnchanged(const std::string& relative) const;
     void listMoves(const std::string& relative, std::vector<std::string>& moves) const;
     outputfolder::Result moveIntoPlace(const std::vector<std::string>& moves);
