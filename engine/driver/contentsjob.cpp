@@ -154,7 +154,8 @@ bool ContentsRun::makeWebContents()
         unwritten.push_back(output + ": " + written.error);
     engine.ovProg->stepProgress();
     const std::string startProgram = paths::join(folder, cdfolder::startProgram);
-    if (const std::string failed = cdfolder::copyWhenMissing("Helper/start.exe", startProgram, placing.writingPath(startProgram));
+    if (const std::string failed =
+            cdfolder::copyWhenMissing("Helper/start.exe", startProgram, placing.writingPath(startProgram));
         !failed.empty())
         unwritten.push_back(failed);
     return true;
@@ -176,7 +177,8 @@ bool ContentsRun::preparePage()
 // the job goes on with; false when it could not be saved.
 bool ContentsRun::usePreparedPage(const std::string& page)
 {
-    const std::string prepared = placing.temporaryPath(paths::changeExtension(paths::fileName(output), "") + preparedPageSuffix);
+    const std::string prepared =
+        placing.temporaryPath(paths::changeExtension(paths::fileName(output), "") + preparedPageSuffix);
     const filebytes::WriteResult saved = envelope::saveFile("<ovQuestion>" + page + "</ovQuestion>", prepared);
     if (!saved.ok) {
         unwritten.push_back(prepared + ": " + saved.error);

@@ -143,7 +143,8 @@ bool StagedOutput::goesInPieces(const std::string& name) const
 void StagedOutput::dropUnchanged(const std::string& relative) const
 {
     for (const std::string& name : madeEntries(relative)) {
-        const fs::path there = paths::nativePath(place + name), output = paths::nativePath(work.path() + stagedOutputFolder + name);
+        const fs::path there = paths::nativePath(place + name);
+        const fs::path output = paths::nativePath(work.path() + stagedOutputFolder + name);
         std::error_code ignored;
         if (goesInPieces(name))
             dropUnchanged(name + "/");

@@ -16,10 +16,10 @@
 #include "filebytes.h"
 #include "foldersnapshot.h"
 #include "jobdriver.h"
-#include "ovexport.h"
-#include "tovdlg.h"
 #include "outputfolder.h"
+#include "ovexport.h"
 #include "paths.h"
+#include "tovdlg.h"
 #include "workfolder.h"
 #include "writepoints.h"
 
@@ -75,8 +75,10 @@ const JobKindRow jobKindRows[] = {
 
 // Hidden entries of the place that are no output's of this run: an author's folder named like a
 // work folder and the work folder another output's killed run left.
-const std::map<std::string, std::string> othersHiddenEntries{{".photos.orvandel-2019ab/beach.jpg", "the author's photo"},
-                                                      {".Other test.htm.orvandel-Zz99Yy/new/Other test.htm", "half"}};
+const std::map<std::string, std::string> othersHiddenEntries{
+    {".photos.orvandel-2019ab/beach.jpg", "the author's photo"},
+    {".Other test.htm.orvandel-Zz99Yy/new/Other test.htm", "half"},
+};
 
 bool isHiddenInPlace(const std::string& name)
 {
@@ -212,11 +214,15 @@ protected:
         const bool copyQuestion = shown.starts_with(text(outputfolder::replaceCopyText));
         if (copyQuestion) {
             asked = listedIn(shown);
-            EXPECT_EQ(testenv::differing(visibleEntries(before), visibleEntries(testenv::snapshotOf(watch.place))),
-                      std::vector<std::string>{})
-                << "written in the place before the author's answer";
+            EXPECT_EQ(changedInPlace(), std::vector<std::string>{}) << "written in the place before the author's answer";
         }
         dialog.ModalCall(!dialog.DlgYes->isVisible() ? dialog.DlgOK : copyQuestion && yes ? dialog.DlgYes : dialog.DlgNo);
+    }
+
+    // What differs in the place, outside the hidden folders, from what it held before the run.
+    std::vector<std::string> changedInPlace() const
+    {
+        return testenv::differing(visibleEntries(before), visibleEntries(testenv::snapshotOf(watch.place)));
     }
 
     // A point in the place: looks are taken at the first, the 25th, the one where the output is
@@ -229,8 +235,7 @@ protected:
         if (watch.points == 1 || watch.points == 25)
             look(watch.points == 1 ? "first file" : "25th file");
         if (paths::withTrailingSeparator(path) == watch.place) {
-            EXPECT_EQ(testenv::differing(visibleEntries(before), visibleEntries(testenv::snapshotOf(watch.place))), std::vector<std::string>{})
-                << "written in the place before the output was whole";
+            EXPECT_EQ(changedInPlace(), std::vector<std::string>{}) << "written in the place before the output was whole";
             look("whole, not placed");
         } else if (isHiddenInPlace(path.substr(watch.place.size()))) {
             watch.stagedAfterPlacing |= watch.placing;
@@ -247,7 +252,9 @@ protected:
             return;
         const std::string copy = watch.looks + std::to_string(watch.kills.size());
         fs::create_directories(copy);
-        fs::copy(watch.place, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks | fs::copy_options::create_hard_links);
+        // Linked, not copied: the engine replaces files by renaming, never writes into one it made.
+        fs::copy(watch.place, copy,
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks | fs::copy_options::create_hard_links);
         watch.kills.push_back({moment, copy + "/"});
     }
 
