@@ -42,7 +42,8 @@ struct Replacement {
 // whole output as it goes into place): an entry of made takes the place of a plain file of its
 // name, and the one named copy takes the place of that folder, which goes whole once each of its
 // files is one of the output's, of the same name or, where a name differs from output to output
-// (a server test's data), of the same shape.
+// (a server test's data), of the same shape. Into any other folder of the place that made holds
+// too (a course's tests, whose pages a contents page leads back from) its entries go one by one.
 Replacement decide(const std::string& place, const std::string& made, std::string_view copy);
 
 } // namespace copiedoutput

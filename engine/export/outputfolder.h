@@ -59,6 +59,15 @@ using MayReplaceCopy = std::function<bool(const std::string& place, const std::v
 // success it is empty and listed.
 Result makeReady(const std::string& folder);
 
+// Whether an output may be made for folder, judged as makeReady judges it but with nothing
+// changed: ok when it is missing, empty or the engine's own; refused otherwise (heldCopy when it
+// holds a copy of the engine's web output).
+Result mayTake(const std::string& folder);
+
+// Whether folder is one the engine made ready before (the same folder, listed) or one an earlier
+// version marked as its own.
+bool isEngines(const std::string& folder);
+
 // The folders listed at from and below it, renamed to to: their entries follow them there.
 Result moveListed(const std::string& from, const std::string& to);
 
