@@ -6,6 +6,7 @@
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "objecttexts.h"
+#include "openedits.h"
 #include "ovbackground.h"
 #include "ovtext.h"
 #include "pageeditorhost.h"
@@ -307,8 +308,14 @@ void TMDIChild::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TMDIChild::takeInOpenEdits()
+{
+    openedits::takeIn(*this);
+}
+
 bool TMDIChild::modified()
 {
+    takeInOpenEdits();
     const ObjectViews views = viewsOf(tables);
     return document_.modified([&views](const DocumentObject& model, DocumentObject& shown) {
         if (const auto view = views.find(&model); view != views.end())

@@ -2,6 +2,7 @@
 // look and styles, and saving.
 #include "ovfield.h"
 
+#include "answerlistentry.h"
 #include "bringtofront.h"
 #include "codepage.h"
 #include "colourtext.h"
@@ -110,8 +111,7 @@ void ovField::BuildControls(int state, int, QWidget* parent, const std::string& 
     mode = state;
     inTextList = false;
     if (state > pagestate::textList) {
-        delete listLabel_;
-        delete listGrid_;
+        answerlistentry::free(listLabel_, listGrid_);
     }
     if (state < pagestate::editing || !history.exists) {
         DestroyControls();
