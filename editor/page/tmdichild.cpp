@@ -96,7 +96,7 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<T
         PageFileWindow{document_, tables, background, *PRemoveMIC, *SaveDialog1,
                        startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
                        [this] { menuLists->refreshReopenMenuAndCaption(); },
-                       [this] { document_.markSaved(); }});
+                       [this] { document_.markSaved(); }, [this] { takeInOpenEdits(); }});
     initNewPage();
 }
 
@@ -311,6 +311,7 @@ void TMDIChild::closeEvent(QCloseEvent* event)
 void TMDIChild::takeInOpenEdits()
 {
     openedits::takeIn(*this);
+    host.takeInOpenEdits(*this);
 }
 
 bool TMDIChild::modified()
@@ -325,6 +326,8 @@ bool TMDIChild::modified()
 
 bool TMDIChild::hasChangesToSave()
 {
+    // Taken in while what they were typed for is still selected.
+    takeInOpenEdits();
     document_.broadcastStep();
     pageSelection.deselectAll();
     return modified();
