@@ -7,9 +7,9 @@ class QWidget;
 
 namespace openedits {
 
-// In root's widget tree, root among it: each open cell editor's text goes into its cell and the
-// editor closes; then the text box holding root's focus, when typed into since its text was last
-// set, is left (its leaving handlers take the text) and, while it has the keyboard, entered again.
+// Below root: each open cell editor's text goes into its cell and the editor closes; then the text
+// box holding root's focus, when typed into since its text was last set, is left (its leaving
+// handlers take the text) and, while it has the keyboard, entered again.
 void takeIn(QWidget& root);
 
 } // namespace openedits

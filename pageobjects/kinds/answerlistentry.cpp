@@ -136,7 +136,8 @@ void free(QPointer<QLabel>& label, QPointer<QTableWidget>& grid)
         if (!part)
             continue;
         part->blockSignals(true);
-        for (QObject* child : part->children())
+        const QObjectList children = part->children();
+        for (QObject* child : children)
             delete dynamic_cast<ListEvents*>(child);
     }
     delete label;

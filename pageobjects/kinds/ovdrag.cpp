@@ -100,9 +100,8 @@ void ovDrag::BuildControls(int state, int buildLayer, QWidget* parent, const std
         return;
     mode = state;
     inTextList = false;
-    if (state > pagestate::textList) {
+    if (state > pagestate::textList)
         answerlistentry::free(listLabel_, listGrid_);
-    }
     attachTo(parent);
     if (state < pagestate::editing) {
         DestroyControls();

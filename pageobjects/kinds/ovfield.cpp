@@ -110,9 +110,8 @@ void ovField::BuildControls(int state, int, QWidget* parent, const std::string& 
         return;
     mode = state;
     inTextList = false;
-    if (state > pagestate::textList) {
+    if (state > pagestate::textList)
         answerlistentry::free(listLabel_, listGrid_);
-    }
     if (state < pagestate::editing || !history.exists) {
         DestroyControls();
         attachTo(parent);
