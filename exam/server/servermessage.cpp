@@ -61,6 +61,12 @@ bool holdsIdentity(std::string_view headers)
     return false;
 }
 
+// The elements after the call data are moved through a buffer of their own when they are no more
+// than this: the call data then moves once, by one memory move, where swapping it with them in
+// place went byte by byte. Longer ones (a reply of a server's own making) are swapped in place, so
+// that a message never costs much more than itself.
+constexpr std::size_t mostAfterCallDataBuffered = std::size_t{1} << 20;
+
 // The message laid out again in its own room, which the scrambled data took: the two sides of the
 // call data element trimmed and joined, then its value, still base64. Where the value now begins.
 std::size_t joinAroundCallData(std::string& message, std::size_t openAt, std::size_t closeAt)
@@ -77,10 +83,16 @@ std::size_t joinAroundCallData(std::string& message, std::size_t openAt, std::si
     // Each part moves towards the front, over bytes already moved or passed over.
     char* const room = message.data();
     std::memmove(room, room + beforeFrom, beforeLength);
-    std::memmove(room + beforeLength, room + dataFrom, dataLength);
-    std::memmove(room + beforeLength + dataLength, room + afterFrom, afterLength);
-    char* const dataStart = room + beforeLength;
-    std::rotate(dataStart, dataStart + dataLength, dataStart + dataLength + afterLength);
+    char* const joined = room + beforeLength;
+    if (afterLength <= mostAfterCallDataBuffered) {
+        const std::string afterCopy(room + afterFrom, afterLength);
+        std::memmove(joined + afterLength, room + dataFrom, dataLength);
+        std::memcpy(joined, afterCopy.data(), afterLength);
+    } else {
+        std::memmove(joined, room + dataFrom, dataLength);
+        std::memmove(joined + dataLength, room + afterFrom, afterLength);
+        std::rotate(joined, joined + dataLength, joined + dataLength + afterLength);
+    }
     message.resize(beforeLength + afterLength + dataLength);
     return beforeLength + afterLength;
 }
