@@ -109,9 +109,14 @@ std::vector<std::string_view> split(std::string_view reply)
         messages.push_back(reply.substr(0, at + endTag.size()));
         reply.remove_prefix(at + endTag.size());
     }
-    if (reply.size() >= shortestRest && reply.find("HTTP") != std::string_view::npos)
+    if (restIsAMessage(reply))
         messages.push_back(reply);
     return messages;
+}
+
+bool restIsAMessage(std::string_view rest)
+{
+    return rest.size() >= shortestRest && rest.find("HTTP") != std::string_view::npos;
 }
 
 std::vector<std::string> takeApart(std::string reply)

@@ -138,13 +138,16 @@ void TovComms::SendCall()
     callName.clear();
     callData.clear();
     callMethod = serverrequest::getMethod;
-    collector.clear();
     writePending();
 }
 
 // A request is written whole: what the connection does not take at once goes when it has room.
+// None goes while a reply is under way: its answer would come behind the rest of that reply, and
+// that rest would be read as the answer's start.
 void TovComms::writePending()
 {
+    if (collector.underWay())
+        return;
     while (unsentFrom < unsent.size()) {
         const std::size_t taken = transport->send(std::string_view(unsent).substr(unsentFrom));
         if (taken == 0)

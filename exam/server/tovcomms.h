@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -138,6 +139,7 @@ public:
     // A completed reply, split into messages, each handled in turn; the largest is read in the
     // reply's own room.
     void ProcessReceived(std::string reply);
+    void processMessages(std::vector<std::string> messages);
     // One message taken over, decoded, checked and dispatched by its kind.
     void HandleMessage(std::string message);
 
@@ -234,6 +236,10 @@ private:
     void logOnRefused(const std::string& text);
     void writePending();
     void showStripProgress(const ReplyCollector::Strip& strip);
+    // One outcome of what was read carried out; whether it was a reply whose messages were taken.
+    bool takeReply(ReplyCollector::Outcome outcome);
+    // A peer that is not the results server answered: the session ends, and the candidate is told.
+    void leaveForeignPeer();
     // The connection closed under a reply that is not taken: before a log-on the session ends and
     // the window is ready to connect again; a logged-on session connects again at its next call.
     void dropConnection();

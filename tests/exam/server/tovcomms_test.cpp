@@ -73,9 +73,14 @@ TEST(TovComms, AShortUserNameSendsNoCredentials)
     EXPECT_NE(transport.written.find("<ovcalldata></ovcalldata>"), std::string::npos);
 }
 
-// Each reply, by the exam window's state: the window calls it makes, the messages shown, and
-// whether the session and the saved start request are still there afterwards (a start refused,
-// or a session ended, takes the request with it and gives the Start button back).
+// Each reply to a logged-on candidate, by the exam window's state: the window calls it makes, the
+// messages shown, and whether the session, its connection and the saved start request are still
+// there afterwards (a start refused, or a session ended, takes the request with it and gives the
+// Start button back). A reply whose header block lacks the server's identity is a foreign peer's
+// however the reads bring it: it used to be ignored in a test when it came whole, and to end the
+// session when its header block came alone, and a foreign peer met while idle was told and the
+// session ended twice. Nothing of it is acted on; its connection goes, as nothing more can be read
+// on it, and the session ends, told, only while idle.
 TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
 {
     const Strings reset = {"freeServerPage", "ConnectMI caption Connect to Server...", "hide ContentsMI",
@@ -83,8 +88,6 @@ TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
                            "enable ConnectToServerButton", "removeServerMenus", "show SaveResults1",
                            "enable SaveResults1", "show FileOpenItem", "enable FileOpenItem", "show Reopen",
                            "enable Reopen", "caption Orvandel Exam"};
-    Strings resetTwice = reset;
-    resetTwice.insert(resetTwice.end(), reset.begin(), reset.end());
     const std::string identityLines = "Server: " + std::string(servercallconstants::identityText) + "\r\n"
         + std::string(servercallconstants::examEnabledLine) + "\r\n";
     const std::string foreign = "HTTP/1.1 200 OK\r\nServer: Apache\r\n\r\n<html>Welcome</html>";
@@ -96,18 +99,20 @@ TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
         Strings shown;
         bool sessionAfter;
         bool startRequestAfter;
+        bool connectionAfter = sessionAfter;
     } rows[] = {
         {"no identity, idle", RunPhase::idle, messageBytes({"pingreceived", true, {}, {}, false, true}), reset,
          {"Not a results server."}, false, false},
-        {"no identity, test running", RunPhase::test, messageBytes({"pingreceived", true, {}, {}, false, true}), {}, {}, true, true},
+        {"no identity, test running", RunPhase::test, messageBytes({"pingreceived", true, {}, {}, false, true}), {}, {}, true, true,
+         false},
         {"no exam-enabled line, idle", RunPhase::idle, messageBytes({"pingreceived", true, {}, {}, true, false}), reset,
          {"Not for exams now."}, false, false},
         {"no exam-enabled line, finished", RunPhase::finished, messageBytes({"pingreceived", true, {}, {}, true, false}), {}, {}, true,
          true},
         {"identity only in the call data, idle", RunPhase::idle, messageBytes({"pingreceived", true, {}, identityLines, false, false}),
          reset, {"Not a results server."}, false, false},
-        {"a foreign peer while a test runs", RunPhase::test, foreign, reset, {}, false, false},
-        {"a foreign peer while idle", RunPhase::idle, foreign, resetTwice, {"Not a results server."}, false, false},
+        {"a foreign peer while a test runs", RunPhase::test, foreign, {}, {}, true, true, false},
+        {"a foreign peer while idle", RunPhase::idle, foreign, reset, {"Not a results server."}, false, false},
         {"a redirect while a test runs", RunPhase::test, resultsserver::redirectBytes("/other/"), {}, {}, true, true},
         {"nobankfound", RunPhase::idle, messageBytes({"nobankfound", true, {}, {}, true, true}), {"reenableStart"}, {"No such test."},
          true, false},
@@ -122,13 +127,14 @@ TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
     for (const auto& row : rows) {
         CommsRig rig;
         ChunkTransport& transport = rig.connectThroughChunks();
+        rig.session.userId = "u1";
         rig.window.state = row.examState;
         rig.session.startRequest = ServerSession::Post{"start", "", "GET "};
         transport.deliver(row.reply);
         EXPECT_EQ(rig.window.takeCalls(), row.calls) << row.what;
         EXPECT_EQ(rig.shown, row.shown) << row.what;
         EXPECT_EQ(rig.comms.sessionActive, row.sessionAfter) << row.what;
-        EXPECT_EQ(transport.isOpen(), row.sessionAfter) << row.what;
+        EXPECT_EQ(transport.isOpen(), row.connectionAfter) << row.what;
         EXPECT_EQ(rig.session.startRequest.has_value(), row.startRequestAfter) << row.what;
         EXPECT_TRUE(transport.written.empty()) << row.what;
         EXPECT_FALSE(rig.comms.awaitingReply) << row.what;
