@@ -176,7 +176,7 @@ void ReplyCollector::countChunk(Strip& strip)
 
 bool ReplyCollector::underWay() const
 {
-    return !text.empty() || owed.owing() || waitingFrom < waiting.size();
+    return !text.empty() || owed.owing();
 }
 
 bool ReplyCollector::unfinished() const

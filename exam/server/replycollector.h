@@ -72,8 +72,8 @@ public:
 
     std::size_t replySize() const { return text.size(); }
     int chunkCount() const { return chunks; }
-    // Part of a reply is in, or the connection still owes bytes of one: a request sent now would
-    // have its answer come behind them.
+    // Part of a reply is in, or the connection still owes bytes of one, as far as the bytes that
+    // came are examined: a request sent now would have its answer come behind the rest.
     bool underWay() const;
     // Under way, and what is in cannot be all of it: the header block is not in, less of the body
     // than the header block announced, or bytes the connection owes.

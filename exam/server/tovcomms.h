@@ -21,6 +21,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -310,7 +311,11 @@ private:
     TovDlg& dialog;
     TovTransmit& strip;
     std::unique_ptr<ServerTransport> transport;
-    // Request bytes the connection has not taken yet, from unsentFrom on.
-    std::string unsent;
-    std::size_t unsentFrom = 0;
+    // The request being written, taken by the connection up to writtenUpTo, and the requests that
+    // wait to start, in order.
+    std::string writing;
+    std::size_t writtenUpTo = 0;
+    std::deque<std::string> queuedRequests;
+    void forgetRequests();
+    bool requestsUnsent() const;
 };

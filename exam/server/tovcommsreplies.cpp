@@ -169,8 +169,7 @@ void TovComms::connectionClosed()
     connected = false;
     awaitingReply = false;
     collector.reset();
-    unsent.clear();
-    unsentFrom = 0;
+    forgetRequests();
     // Photographs and results posted on the closed connection get no answer there; they stay
     // cached.
     if (serverSession.connectionDropped())
@@ -211,7 +210,7 @@ void TovComms::ProcessReceived(std::string reply)
 void TovComms::processMessages(std::vector<std::string> messages)
 {
     // A request held while the reply came has not gone out: its answer is still awaited.
-    awaitingReply = unsentFrom < unsent.size();
+    awaitingReply = requestsUnsent();
     ReceiveMessageTimeoutG->stop();
     perform(serverSession.replyArrived());
     strip.HideStrip();

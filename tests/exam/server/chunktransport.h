@@ -53,7 +53,12 @@ public:
         while (drain()) {
         }
     }
-    void deliver(std::string_view chunk) { events.received(chunk); }
+    // Bytes the server sends; none arrive on a connection that is not open.
+    void deliver(std::string_view chunk)
+    {
+        if (state == State::Connected)
+            events.received(chunk);
+    }
     void closeByServer()
     {
         state = State::Closed;

@@ -1,13 +1,13 @@
 // Collecting a reply chunk by chunk: when it is complete, what the transmit strip is told of a
 // long reply, and the limit on what a reply may hold.
 #include "peakheap.h"
+#include "redirectbodies.h"
 #include "replycollector.h"
 #include "servercallconstants.h"
 #include "testresultsserver.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -50,40 +50,6 @@ std::vector<std::pair<std::string, std::string>> clientReplies()
         kind("somethingnew"),
         {"redirect", resultsserver::redirectBytes("/exam/s1/")},
     };
-}
-
-// A redirect whose header announces a body of that length, followed by the bytes given, as web
-// servers send one.
-std::string redirectWithBody(const std::string& body, std::size_t announced)
-{
-    std::string redirect = resultsserver::redirectBytes("/exam/s1/");
-    redirect.replace(redirect.find("Content-Length: 0"), 17, "Content-Length: " + std::to_string(announced));
-    return redirect + body;
-}
-
-std::string redirectWithBody(const std::string& body)
-{
-    return redirectWithBody(body, body.size());
-}
-
-// A redirect whose body comes in chunks of the given framing.
-std::string redirectInChunks(const std::string& chunks)
-{
-    std::string redirect = resultsserver::redirectBytes("/exam/s1/");
-    redirect.replace(redirect.find("Content-Length: 0"), 17, "Transfer-Encoding: chunked");
-    return redirect + chunks;
-}
-
-// The pieces each framed as a chunk, then the last chunk.
-std::string chunked(const std::vector<std::string>& pieces)
-{
-    std::string framed;
-    for (const std::string& piece : pieces) {
-        char size[20];
-        std::snprintf(size, sizeof size, "%zx", piece.size());
-        framed += size + std::string("\r\n") + piece + "\r\n";
-    }
-    return framed + "0\r\n\r\n";
 }
 
 // Replies as they come one after another on one connection, and what the collector hands over of
@@ -162,30 +128,30 @@ TEST(ReplyCollector, EveryReplyIsHandedOverAsSentHoweverTheReadsFall)
         conversations.push_back({name, {reply}, {{completion, reply}}});
     }
     const std::string answer = resultsserver::messageBytes({"pingreceived", true, {}, "<a>1</a>", true, true});
-    const auto header = [](const std::string& redirect) { return redirect.substr(0, redirect.find("\r\n\r\n") + 4); };
+    using namespace redirectbodies;
     const std::pair<const char*, std::string> bodies[] = {
-        {"a redirect whose body holds a blank line, then the answer", redirectWithBody("<html>\r\n\r\n<body>Moved</body></html>")},
-        {"a redirect whose body holds an end tag, then the answer", redirectWithBody("<p>Moved</p></ovMessage>\r\n\r\n")},
-        {"a redirect's body in chunks, then the answer", redirectInChunks(chunked({"<html>\r\n\r\n", "<body>Moved</body></html>"}))},
+        {"a redirect whose body holds a blank line, then the answer", withBody("<html>\r\n\r\n<body>Moved</body></html>")},
+        {"a redirect whose body holds an end tag, then the answer", withBody("<p>Moved</p></ovMessage>\r\n\r\n")},
+        {"a redirect's body in chunks, then the answer", inChunks(chunked({"<html>\r\n\r\n", "<body>Moved</body></html>"}))},
         {"chunks holding an end tag and what looks like the last chunk",
-         redirectInChunks(chunked({"</ovMessage>\r\n\r\n", "0\r\n\r\n", std::string(300, 'm')}))},
+         inChunks(chunked({"</ovMessage>\r\n\r\n", "0\r\n\r\n", std::string(300, 'm')}))},
         {"chunks with extensions, a trailer and bare line feeds",
-         redirectInChunks("6;name=\"a b\"\r\n<html>\r\nB\n\r\n\r\n</html>\n0;last\r\nExpires: never\r\nX-Note: 1\n\r\n")},
+         inChunks("6;name=\"a b\"\r\n<html>\r\nB\n\r\n\r\n</html>\n0;last\r\nExpires: never\r\nX-Note: 1\n\r\n")},
     };
     for (const auto& [what, redirect] : bodies)
-        conversations.push_back({what, {redirect, answer}, {{Completion::Redirect, header(redirect)}, {Completion::EndTag, answer}}});
+        conversations.push_back({what, {redirect, answer}, {{Completion::Redirect, headerOf(redirect)}, {Completion::EndTag, answer}}});
     // A body longer than announced: its rest cannot be told from the start of the answer, and
     // is handed over with it.
-    const std::string longer = redirectWithBody("<html>Moved</html>", 6);
+    const std::string longer = withBody("<html>Moved</html>", 6);
     conversations.push_back({"a redirect's body longer than announced, then the answer", {longer, answer},
-                             {{Completion::Redirect, header(longer)}, {Completion::EndTag, "Moved</html>" + answer}}});
+                             {{Completion::Redirect, headerOf(longer)}, {Completion::EndTag, "Moved</html>" + answer}}});
     // A body shorter than announced, or chunks whose framing cannot be read: what follows is the
     // body's rest as far as anything can tell, and the connection still owes it.
-    const std::string shorter = redirectWithBody("<html>", 100);
-    const std::string unreadable = redirectInChunks("zz\r\n<html>\r\n0\r\n\r\n");
+    const std::string shorter = withBody("<html>", 100);
+    const std::string unreadable = inChunks("zz\r\n<html>\r\n0\r\n\r\n");
     for (const auto& [what, redirect] : {std::pair{"a redirect's body shorter than announced", shorter},
                                          std::pair{"chunks whose framing cannot be read, then bytes", unreadable + answer}})
-        conversations.push_back({what, {redirect}, {{Completion::Redirect, header(redirect)}, {Completion::None, stillUnderWay}}});
+        conversations.push_back({what, {redirect}, {{Completion::Redirect, headerOf(redirect)}, {Completion::None, stillUnderWay}}});
     for (const Conversation& conversation : conversations) {
         SCOPED_TRACE(conversation.name);
         std::vector<std::size_t> whole;
