@@ -2,15 +2,14 @@
 // dispatched, and the reply kinds that need nothing but a message.
 #include "tovcomms.h"
 
-#include "codepage.h"
 #include "commstexts.h"
 #include "mainwindowservices.h"
 #include "serverclientwindow.h"
 #include "serverrequest.h"
 #include "tagtext.h"
-#include "textoperations.h"
 #include "tovdlg.h"
 #include "tovtransmit.h"
+#include "typedentries.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,11 +21,6 @@ namespace {
 
 // A kind is shown with its text; a longer one is cut there.
 constexpr std::size_t shownKindLength = 200;
-
-std::string trimmedEntry(const QLineEdit& box)
-{
-    return std::string(trimText(codepage::fromQString(box.text())));
-}
 
 } // namespace
 
@@ -296,8 +290,8 @@ void TovComms::followRedirect(const std::string& location)
 
 void TovComms::takeTypedCredentials()
 {
-    userName = trimmedEntry(*cUsername);
-    password = trimmedEntry(*cPassword);
+    userName = typedentries::name(*cUsername);
+    password = typedentries::entry(*cPassword);
 }
 
 void TovComms::addProtocolReplies()

@@ -2,6 +2,7 @@
 // candidate reads at each (never that results arrived before a reply named them), the Start
 // button taking clicks again after a start that came to nothing, no window of the session left
 // open once it ended, and nothing sent twice.
+#include "codepage.h"
 #include "commsrig.h"
 #include "ovfile.h"
 #include "redirectbodies.h"
@@ -243,6 +244,7 @@ TEST_F(Faults, ALiveResultIdHoldingMarkupIsNotTaken)
 {
     logOn();
     rig.session.liveResults = "<recordt1><ruid>a<status>finished</status></ruid><questionPos>1</questionPos></recordt1>";
+    rig.comms.StartContent("t1");
     transport->deliver(reply("permissiongranted", "<contentid>t1</contentid><activepackage>1</activepackage>"));
     EXPECT_TRUE(rig.session.resultId.starts_with("ruid"));
     EXPECT_EQ(rig.session.resultId.find('<'), std::string::npos);
@@ -274,8 +276,8 @@ TEST_F(Faults, ACacheOfAnotherUserIsKeptAndMarkupInTheIdStaysAValue)
 // A content list whose call data holds no user logged on a blank user without a word: only call
 // data that is no base64 was refused, and the rest was called an empty reply. Every shape of it is
 // refused as what it is, call data that cannot be read or a log-on that names no user (a user id of
-// blanks of any kind names none: no-break spaces logged on a user of that name); nobody is logged
-// on and the session ends.
+// blanks of any kind names none, as the code page gives them: no-break spaces, and characters that
+// show nothing, logged on a user of that name); nobody is logged on and the session ends.
 TEST_F(Faults, ContentListWithoutAUserIsRefused)
 {
     struct Row {
@@ -283,6 +285,7 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
         std::string plain;    // elements outside the call data, the call data among them
         std::string callData; // elements scrambled into the call data
         std::string told;
+        int codePage = 1252;
     };
     const std::vector<Row> rows = {
         {"no base64", "<ovcalldata>*not base64*</ovcalldata>", {}, "The reply cannot be read."},
@@ -296,9 +299,14 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
         {"a user id of no-break spaces", {}, "<ovUserID>\xA0\xA0</ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>",
          "No user named."},
         {"a user id of blanks of every kind", {}, "<ovUserID> \xA0\t\xA0\r\n</ovUserID>", "No user named."},
+        {"a user id of soft hyphens", {}, "<ovUserID>\xAD\xA0\xAD</ovUserID>", "No user named."},
+        {"a user id of ideographic spaces", {}, "<ovUserID>\x81\x40\x81\x40</ovUserID>", "No user named.", 932},
+        {"a user id of zero-width non-joiners and direction marks", {}, "<ovUserID>\x9D\xFD\xFE</ovUserID>", "No user named.",
+         1256},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
+        codepage::setCurrent(row.codePage);
         redirect();
         rig.window.takeCalls();
         rig.shown.clear();
@@ -308,6 +316,7 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
         EXPECT_FALSE(rig.comms.sessionActive);
         const Strings calls = rig.window.takeCalls();
         EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("caption Orvandel Exam -"); }), 0);
+        codepage::setCurrent(1252);
     }
 }
 
@@ -598,6 +607,53 @@ TEST_F(Faults, ARequestMadeWhileAReplyComesWaitsForItsEnd)
                               << "; shown " << testing::PrintToString(rig.shown);
         }
         EXPECT_EQ(failed, 0u);
+    }
+}
+
+// A grant that came after the candidate was told that the start got no answer in time opened the
+// test under that message, or after it; so did one nobody asked for. The answers to a start are
+// acted on only while it is under way: the test is neither stored nor opened, and Start takes
+// clicks again.
+TEST_F(Faults, AGrantNoStartAwaitsOpensNothing)
+{
+    const std::string grant = reply("permissiongranted", "<contentid>t1</contentid><activepackage>1</activepackage>"
+                                                         "<ovtranbank>00000000000000000100</ovtranbank>");
+    const struct {
+        const char* what;
+        std::function<void(Faults&)> play;
+        Strings shown;
+    } rows[] = {
+        {"while the no-answer message is on screen",
+         [&grant](Faults& f) {
+             f.rig.comms.StartContent("t1");
+             TovDlg::setModalHook([&f, &grant](TovDlg& dialog) {
+                 f.rig.shown.push_back(dialog.ovMessage->text().toStdString());
+                 f.transport->deliver(grant);
+                 dialog.ModalCall(dialog.DlgOK);
+             });
+             f.rig.comms.StartTimeOut();
+             f.answerAsTheRig();
+         },
+         {"No answer in 30 seconds."}},
+        {"after it",
+         [&grant](Faults& f) {
+             f.rig.comms.StartContent("t1");
+             f.rig.comms.StartTimeOut();
+             f.transport->deliver(grant);
+         },
+         {"No answer in 30 seconds."}},
+        {"without a start", [&grant](Faults& f) { f.transport->deliver(grant); }, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        rig.comms.ResetConnection();
+        logOn();
+        row.play(*this);
+        EXPECT_EQ(rig.shown, row.shown);
+        const Strings calls = rig.window.takeCalls();
+        EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("openBank"); }));
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(folderPath + "Servert1_1")));
+        EXPECT_TRUE(rig.comms.sessionActive);
     }
 }
 

@@ -61,16 +61,23 @@ TEST(TovComms, LogOnAfterTheRedirectIsWrittenWholeSevenBytesAtATime)
     EXPECT_TRUE(rig.window.takeCalls().empty());
 }
 
-TEST(TovComms, AShortUserNameSendsNoCredentials)
+// A user name of three characters or fewer sends no credentials, and nor does one the box holds
+// only blanks of: no-break, ideographic and zero-width spaces used to go out as a user name (the
+// latter two as question marks, which the code page holds in their place).
+TEST(TovComms, AShortOrBlankUserNameSendsNoCredentials)
 {
-    CommsRig rig;
-    ChunkTransport& transport = rig.connectThroughChunks();
-    rig.comms.cUsername->setText(QStringLiteral("bob"));
-    rig.comms.cPassword->setText(QStringLiteral("secret"));
-    transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
-    transport.drainAll();
-    EXPECT_TRUE(transport.written.starts_with("GET /exam/s1/listcontent HTTP/1.1\r\n"));
-    EXPECT_NE(transport.written.find("<ovcalldata></ovcalldata>"), std::string::npos);
+    for (const char16_t* typed : {u"bob", u"\u00A0\u00A0\u00A0\u00A0", u"\u3000\u3000\u3000\u3000", u"\u200B\u200B\u200B\u200B",
+                                  u"\t\u00A0\u200B\u3000\u00AD "}) {
+        SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
+        CommsRig rig;
+        ChunkTransport& transport = rig.connectThroughChunks();
+        rig.comms.cUsername->setText(QString::fromUtf16(typed));
+        rig.comms.cPassword->setText(QStringLiteral("secret"));
+        transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
+        transport.drainAll();
+        EXPECT_TRUE(transport.written.starts_with("GET /exam/s1/listcontent HTTP/1.1\r\n"));
+        EXPECT_NE(transport.written.find("<ovcalldata></ovcalldata>"), std::string::npos);
+    }
 }
 
 // Each reply to a logged-on candidate, by the exam window's state: the window calls it makes, the
