@@ -341,8 +341,18 @@ TEST(TovComms, AReplyCutShortIsGivenBackAndTheReplyTimerCopiesNothing)
 // held: the call data was decoded into a second string, and the test copied out of the message to
 // be stored. The message is decoded in its own room and the test stored from where it stands, so
 // that a grant costs little more than the reply itself while it comes in, is read and is stored.
+// The reply is one of 5.4 MB, where the 4 MB that such a second room takes stand far above what the
+// rest of the work holds, in the socket's reads of 4 MB, which bring a header block and megabytes of
+// body at once.
 TEST(TovComms, AnAcceptedReplyCostsAboutItsOwnSize)
 {
+    std::string bytes(256, '\0');
+    std::iota(bytes.begin(), bytes.end(), '\0');
+    std::string bank = "00000000000000000100"; // a bank's header, as far as the start looks at it
+    while (bank.size() < (std::size_t{4} << 20))
+        bank += bytes;
+    const std::string grant = messageBytes(
+        {"permissiongranted", true, {}, "<contentid>t1</contentid><ovtranbank>" + bank + "</ovtranbank>", true, true});
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string folderPath = QDir(folder.path()).absolutePath().toStdString() + "/";
@@ -351,15 +361,7 @@ TEST(TovComms, AnAcceptedReplyCostsAboutItsOwnSize)
     rig.window.records = {"<id>t1</id><activepackage>1</activepackage><maxattempts>0</maxattempts>"};
     ChunkTransport& transport = rig.connectThroughChunks();
     rig.comms.StartContent("t1");
-
-    std::string bytes(256, '\0');
-    std::iota(bytes.begin(), bytes.end(), '\0');
-    std::string bank = "00000000000000000100"; // a bank's header, as far as the start looks at it
-    while (bank.size() < (std::size_t{2} << 20))
-        bank += bytes;
-    const std::string grant = messageBytes(
-        {"permissiongranted", true, {}, "<contentid>t1</contentid><ovtranbank>" + bank + "</ovtranbank>", true, true});
-    constexpr std::size_t readSize = std::size_t{64} << 10;
+    constexpr std::size_t readSize = std::size_t{4} << 20;
     const std::optional<std::size_t> peak = testsupport::peakHeapDuring([&] {
         for (std::size_t at = 0; at < grant.size(); at += readSize)
             transport.deliver(std::string_view(grant).substr(at, readSize));
