@@ -48,7 +48,9 @@ bool holdsElements(std::string_view data)
     const std::string_view name = data.substr(1, nameEnd - 1);
     if (name.find_first_of("</") != std::string_view::npos)
         return false;
-    return findMarker(data, "</" + std::string(name) + ">", nameEnd) != std::string_view::npos;
+    // Mostly the element's end tag ends the data: a long test is not searched through for it.
+    const std::string endTag = "</" + std::string(name) + ">";
+    return data.ends_with(endTag) || findMarker(data, endTag, nameEnd) != std::string_view::npos;
 }
 
 bool holdsIdentity(std::string_view headers)

@@ -83,6 +83,17 @@ void substituteBytes(const unsigned char* read, unsigned char* write, std::size_
         write[i] = lookUp(read[i], i);
 }
 
+// The maps of the rows the key's characters select, laid end to end: the map of the character at
+// position i from i * 256 on, so that a byte's substitute is one look-up.
+std::vector<unsigned char> flatMapsOfKey(std::string_view key, const Maps& maps)
+{
+    std::vector<unsigned char> flat(key.size() * 256);
+    const std::vector<const ByteMap*> keyMaps = mapsOfKey(key, maps);
+    for (std::size_t i = 0; i < keyMaps.size(); ++i)
+        std::copy(keyMaps[i]->begin(), keyMaps[i]->end(), flat.begin() + static_cast<std::ptrdiff_t>(i * 256));
+    return flat;
+}
+
 // Each character from position from on through the map of the row that the key character at
 // its position (the key starting at from and repeating) selects.
 bool substitute(std::string& text, std::size_t from, std::string_view key, const Maps& maps)
@@ -92,12 +103,13 @@ bool substitute(std::string& text, std::size_t from, std::string_view key, const
     // A short text, such as a head tried with each key, needs the maps of the key's first
     // characters only.
     const std::size_t used = std::min(key.size(), text.size() - std::min(from, text.size()));
-    const std::vector<const ByteMap*> keyMaps = mapsOfKey(key.substr(0, used), maps);
+    const std::vector<unsigned char> flat = flatMapsOfKey(key.substr(0, used), maps);
+    const unsigned char* const lookUp = flat.data();
     auto* bytes = reinterpret_cast<unsigned char*>(text.data());
-    for (std::size_t start = from; start < text.size(); start += keyMaps.size()) {
-        const std::size_t count = std::min(text.size() - start, keyMaps.size());
+    for (std::size_t start = from; start < text.size(); start += used) {
+        const std::size_t count = std::min(text.size() - start, used);
         substituteBytes(bytes + start, bytes + start, count,
-                        [&](unsigned char byte, std::size_t at) { return (*keyMaps[at])[byte]; });
+                        [lookUp](unsigned char byte, std::size_t at) { return lookUp[at * 256 + byte]; });
     }
     return true;
 }
