@@ -2,25 +2,14 @@
 
 #include "replyframing.h"
 #include "servermessage.h"
+#include "textoperations.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
 // A chunk's size has at most this many hexadecimal digits (a size past 2^60 bytes is no size).
 constexpr int mostSizeDigits = 15;
-
-std::optional<int> hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -108,8 +97,8 @@ std::size_t OwedBody::passOverChunks(std::string_view bytes)
         const char c = bytes[at++];
         switch (part) {
         case ChunkPart::sizeDigits:
-            if (const std::optional<int> digit = hexValue(c); digit && sizeDigits < mostSizeDigits) {
-                left = left * 16 + static_cast<std::uint64_t>(*digit);
+            if (const int digit = hexDigitValue(c); digit >= 0 && sizeDigits < mostSizeDigits) {
+                left = left * 16 + static_cast<std::uint64_t>(digit);
                 ++sizeDigits;
             } else if (c == '\n' && sizeDigits > 0) {
                 sizeLineEnded();

@@ -98,12 +98,8 @@ ReplyCollector::Outcome ReplyCollector::collect(Strip& strip)
         if (!tagEnd || (headerEnd && *headerEnd < *tagEnd)) {
             // The header block joins first, so that a long read that brings it with the body is
             // judged, and the room set to the length it announces, before the body joins.
-            const std::string_view head = read.substr(0, headerEnd.value_or(read.size()));
-            if (head.size() > limit - text.size())
+            if (!takeIn(read.substr(0, headerEnd.value_or(read.size())), strip))
                 return refuse(strip);
-            append(head);
-            read.remove_prefix(head.size());
-            countChunk(strip);
             if (!headerEnd)
                 return {Completion::None, {}, strip};
             if (const std::optional<Completion> done = judgeHeader())
@@ -111,15 +107,21 @@ ReplyCollector::Outcome ReplyCollector::collect(Strip& strip)
         }
     }
     const std::optional<std::size_t> tagEnd = replyframing::markerEnd(servermessage::endTag, text, read);
-    const std::string_view own = read.substr(0, tagEnd.value_or(read.size()));
-    if (own.size() > limit - text.size())
+    if (!takeIn(read.substr(0, tagEnd.value_or(read.size())), strip))
         return refuse(strip);
-    append(own);
-    read.remove_prefix(own.size());
-    countChunk(strip);
     if (tagEnd)
         return complete(Completion::EndTag, strip);
     return {Completion::None, {}, strip};
+}
+
+bool ReplyCollector::takeIn(std::string_view bytes, Strip& strip)
+{
+    if (bytes.size() > limit - text.size())
+        return false;
+    append(bytes);
+    read.remove_prefix(bytes.size());
+    countChunk(strip);
+    return true;
 }
 
 // The reply stays in one piece: its room grows in steps while it is small, then takes the limit

@@ -84,6 +84,9 @@ private:
     // Takes the bytes of the reply under way from the front of what is read: an outcome once it
     // ends, whether at its end tag or at its header block.
     Outcome collect(Strip& strip);
+    // The bytes from the front of what is read join the reply under way, unless they would take
+    // it past the limit.
+    bool takeIn(std::string_view bytes, Strip& strip);
     // A read event brought bytes to the reply under way: the first time, a chunk more of it.
     void countChunk(Strip& strip);
     void append(std::string_view bytes);
