@@ -2,13 +2,13 @@
 
 #include "reporter.h"
 #include "scramblerconstants.h"
+#include "sidebyside.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <span>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -55,10 +55,6 @@ const Substitutions& substitutions()
 
 using Maps = std::array<ByteMap, scramblerconstants::rowCount>;
 
-// From this many characters on a substitution runs in parts side by side, at most this many.
-constexpr std::size_t partedFrom = std::size_t{1} << 20;
-constexpr std::size_t mostParts = 4;
-
 // The map of the row each character of the key selects.
 std::vector<const ByteMap*> mapsOfKey(std::string_view key, const Maps& maps)
 {
@@ -100,8 +96,8 @@ std::vector<unsigned char> flatMapsOfKey(std::string_view key, const Maps& maps)
 }
 
 // Each character from position from on through the map of the row that the key character at
-// its position (the key starting at from and repeating) selects. A long text is cut into parts,
-// each a whole number of keys long, that threads of their own take side by side.
+// its position (the key starting at from and repeating) selects. A long text goes in parts side by
+// side, each a whole number of keys long.
 bool substitute(std::string& text, std::size_t from, std::string_view key, const Maps& maps)
 {
     if (key.empty())
@@ -112,20 +108,12 @@ bool substitute(std::string& text, std::size_t from, std::string_view key, const
     const std::size_t used = std::min(key.size(), length);
     const std::vector<unsigned char> flat = flatMapsOfKey(key.substr(0, used), maps);
     const unsigned char* const lookUp = flat.data();
-    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
-    const auto substituteUpTo = [bytes, lookUp, used](std::size_t start, std::size_t end) {
+    auto* bytes = reinterpret_cast<unsigned char*>(text.data()) + std::min(from, text.size());
+    sidebyside::inParts(length, used, [bytes, lookUp, used](std::size_t, std::size_t start, std::size_t end) {
         for (; start < end; start += used)
             substituteBytes(bytes + start, bytes + start, std::min(end - start, used),
                             [lookUp](unsigned char byte, std::size_t at) { return lookUp[at * 256 + byte]; });
-    };
-    const std::size_t parts = length < partedFrom ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, mostParts);
-    const std::size_t partLength = used == 0 ? length : (length / parts + used - 1) / used * used;
-    std::vector<std::thread> others;
-    for (std::size_t start = from + partLength; start < text.size(); start += partLength)
-        others.emplace_back(substituteUpTo, start, std::min(text.size(), start + partLength));
-    substituteUpTo(from, std::min(text.size(), from + partLength));
-    for (std::thread& other : others)
-        other.join();
+    });
     return true;
 }
 
