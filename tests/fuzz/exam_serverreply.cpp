@@ -18,8 +18,8 @@
 // delivered once more to answer the start.
 #include "chunktransport.h"
 #include "fuzzapplication.h"
-#include "redirectbodies.h"
 #include "fuzzinput.h"
+#include "redirectbodies.h"
 #include "serverclient.h"
 #include "servermessage.h"
 #include "tagtext.h"
