@@ -116,6 +116,6 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     return bench::runComparison(argc, argv,
-                                {"server reply / plain socket", "ServerClientReceivesReply/repeats:5", "PlainSocketReceivesReply/repeats:5", 4.0},
+                                {"server reply / plain socket", "ServerClientReceivesReply/repeats:5", "PlainSocketReceivesReply/repeats:5", 2.5},
                                 bench::Order::Interleaved);
 }

@@ -1,170 +1,127 @@
 #include "replycollector.h"
 
+#include "replyframing.h"
 #include "servercallconstants.h"
 #include "servermessage.h"
-#include "textoperations.h"
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace {
 
 // The chunks at which a long reply's expected count is worked out again.
 constexpr std::array<int, 6> reestimateAt{30, 60, 100, 300, 1000, 3000};
 constexpr int estimateAt = 10;
-constexpr std::string_view contentLengthHeader = "Content-Length: ";
 // Up to this size a reply without an announced length grows in the string's own steps; past it,
 // its room is the whole limit at once.
 constexpr std::size_t stepwiseGrowth = std::size_t{1} << 20;
-// Enough of what came before a chunk to hold all of an end tag but its last character.
-constexpr std::size_t tailLength = servermessage::endTag.size() - 1;
 
-// The decimal value of the header up to its line end; 0 when it is no number.
-std::int64_t contentLengthIn(std::string_view text)
+// The blanks and control characters at the front of bytes, which start no reply.
+std::size_t blanksAtFront(std::string_view bytes)
 {
-    const std::size_t at = text.find(contentLengthHeader);
-    if (at == std::string_view::npos)
-        return 0;
-    std::string_view value = text.substr(at + contentLengthHeader.size());
-    value = value.substr(0, value.find(crLf));
-    if (value.empty())
-        return 0;
-    std::int64_t number = 0;
-    for (const char c : value) {
-        if (!isAsciiDigit(c) || number > (std::numeric_limits<std::int64_t>::max() - 9) / 10)
-            return 0;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
-
-// A reply's header block (without the blank line that ends it), where its body begins and the
-// length it announces (0 for none); nothing while the header block is not in. The search for its
-// end may start past bytes already searched.
-struct Body {
-    std::string_view headers;
-    std::size_t from;
-    std::uint64_t announced;
-};
-
-std::optional<Body> bodyOf(std::string_view reply, std::size_t searchFrom = 0)
-{
-    const std::size_t end = reply.find(servermessage::headerEnd, searchFrom);
-    if (end == std::string_view::npos)
-        return std::nullopt;
-    const std::string_view headers = reply.substr(0, end);
-    return Body{headers, end + servermessage::headerEnd.size(), static_cast<std::uint64_t>(contentLengthIn(headers))};
-}
-
-std::string_view lastBytes(std::string_view text)
-{
-    return text.substr(text.size() - std::min(text.size(), tailLength));
-}
-
-// Where the last end tag that ends in the chunk ends, counted from the chunk's start; before holds
-// the bytes that came just before the chunk (at most tailLength of them), so that a tag cut over
-// any number of reads is found in the read that brings its last byte.
-std::optional<std::size_t> endTagEndIn(std::string_view before, std::string_view chunk)
-{
-    const std::string_view endTag = servermessage::endTag;
-    // The last one, found by forward searches, which run far faster than a backward one.
-    std::size_t last = std::string_view::npos;
-    for (std::size_t at = chunk.find(endTag); at != std::string_view::npos; at = chunk.find(endTag, at + 1))
-        last = at;
-    if (last != std::string_view::npos)
-        return last + endTag.size();
-    const std::string seam = std::string(before).append(chunk.substr(0, std::min(chunk.size(), tailLength)));
-    if (const std::size_t at = seam.rfind(endTag); at != std::string::npos)
-        return at + endTag.size() - before.size();
-    return std::nullopt;
+    const auto blank = std::find_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 32; });
+    return static_cast<std::size_t>(blank - bytes.begin());
 }
 
 } // namespace
 
-std::string_view ReplyCollector::tail() const
-{
-    return lastBytes(text);
-}
-
 ReplyCollector::Outcome ReplyCollector::add(std::string_view chunk)
 {
-    if (passingOver) {
-        passOverTooLarge(chunk);
-        return {};
+    readCounted = false;
+    if (waitingFrom < waiting.size()) {
+        waiting.append(chunk);
+        return next();
     }
-    if (owed > 0) {
-        chunk = passOverOwed(chunk);
-        if (chunk.empty())
-            return {};
-    }
-    const std::optional<std::size_t> end = endTagEndIn(tail(), chunk);
-    // What follows the end tag is the next reply's: it never joins this one.
-    const std::string_view own = end ? chunk.substr(0, *end) : chunk;
-    if (own.size() > limit - text.size()) {
-        refuse(chunk);
-        return {Completion::TooLarge, {}, {}};
-    }
-    const std::optional<Completion> headerDone = takeIn(own);
-    ++chunks;
     Strip strip;
-    estimateStrip(strip);
-    // A redirect's body may hold anything, an end tag too: its length, not its bytes, says where
-    // it ends.
-    if (headerDone == Completion::Redirect)
-        return completeRedirect(chunk.substr(own.size()), strip);
-    if (end) {
-        Outcome outcome = complete(Completion::EndTag, strip);
-        restartWith(chunk.substr(*end));
-        return outcome;
+    if (chunk.empty()) {
+        // An empty read event counts as a chunk of the reply under way.
+        if (!text.empty())
+            countChunk(strip);
+        return {Completion::None, {}, strip};
     }
-    if (headerDone)
-        return complete(*headerDone, strip);
-    return {Completion::None, {}, strip};
-}
-
-std::string_view ReplyCollector::passOverOwed(std::string_view chunk)
-{
-    const auto passed = static_cast<std::size_t>(std::min<std::uint64_t>(owed, chunk.size()));
-    owed -= passed;
-    return chunk.substr(passed);
-}
-
-// The redirect is handed over with its header block; the body the block announces is passed over,
-// what came of it now and what comes later, and bytes after it start the next reply. A redirect
-// that announces no length has no body.
-ReplyCollector::Outcome ReplyCollector::completeRedirect(std::string_view rest, Strip strip)
-{
-    const Body body = *bodyOf(text);
-    const std::uint64_t came = text.size() - body.from + rest.size();
-    std::string next;
-    if (came > body.announced) {
-        // The bytes past the body: in the text from its end, then the rest of the read.
-        const std::size_t bodyEnd = body.from + static_cast<std::size_t>(body.announced);
-        if (bodyEnd < text.size())
-            next = text.substr(bodyEnd);
-        next.append(rest.substr(bodyEnd > text.size() ? bodyEnd - text.size() : 0));
-    }
-    const std::uint64_t toCome = came < body.announced ? body.announced - came : 0;
-    text.resize(body.from);
-    Outcome outcome = complete(Completion::Redirect, strip);
-    owed = toCome;
-    restartWith(next);
+    read = chunk;
+    Outcome outcome = examine(strip);
+    keepWaiting(read);
     return outcome;
 }
 
-// A read can bring megabytes at once, header block and all. Its part within the reply's first
-// megabyte joins first, so that a header block there is judged, and the room set to the length it
-// announces, before the rest would make the reply take the whole limit.
-std::optional<ReplyCollector::Completion> ReplyCollector::takeIn(std::string_view bytes)
+ReplyCollector::Outcome ReplyCollector::next()
 {
-    const std::size_t first = std::min(bytes.size(), stepwiseGrowth - std::min(text.size(), stepwiseGrowth));
-    append(bytes.substr(0, first));
-    std::optional<Completion> completion = headerCompletion();
-    append(bytes.substr(first));
-    if (!completion)
-        completion = headerCompletion();
-    return completion;
+    read = std::string_view(waiting).substr(waitingFrom);
+    if (read.empty())
+        return {};
+    Outcome outcome = examine({});
+    waitingFrom = waiting.size() - read.size();
+    if (waitingFrom == waiting.size())
+        keepWaiting({});
+    read = {};
+    return outcome;
+}
+
+void ReplyCollector::keepWaiting(std::string_view rest)
+{
+    // Swapped for a fresh string, which gives back the room of what waited before (assigning
+    // would keep it).
+    std::string(rest).swap(waiting);
+    waitingFrom = 0;
+    read = {};
+}
+
+ReplyCollector::Outcome ReplyCollector::examine(Strip strip)
+{
+    while (!read.empty()) {
+        if (owed.owing()) {
+            read.remove_prefix(owed.passOver(read));
+            if (!owed.owing())
+                return {Completion::BodyPassed, {}, strip};
+            continue;
+        }
+        if (text.empty()) {
+            read.remove_prefix(blanksAtFront(read));
+            if (read.empty())
+                break;
+        }
+        Outcome outcome = collect(strip);
+        if (outcome.completion != Completion::None)
+            return outcome;
+    }
+    return {Completion::None, {}, strip};
+}
+
+// A redirect and a foreign peer are known by their header block, whichever read brings its end; a
+// reply of the server ends at its first end tag. What comes after either is not the reply's.
+ReplyCollector::Outcome ReplyCollector::collect(Strip& strip)
+{
+    if (!bodyFrom) {
+        const std::optional<std::size_t> headerEnd = replyframing::markerEnd(servermessage::headerEnd, text, read);
+        const std::optional<std::size_t> tagEnd = replyframing::markerEnd(servermessage::endTag, text, read);
+        if (!tagEnd || (headerEnd && *headerEnd < *tagEnd)) {
+            // The header block joins first, so that a long read that brings it with the body is
+            // judged, and the room set to the length it announces, before the body joins.
+            if (!takeIn(read.substr(0, headerEnd.value_or(read.size())), strip))
+                return refuse(strip);
+            if (!headerEnd)
+                return {Completion::None, {}, strip};
+            if (const std::optional<Completion> done = judgeHeader())
+                return completeAtHeader(*done, strip);
+        }
+    }
+    const std::optional<std::size_t> tagEnd = replyframing::markerEnd(servermessage::endTag, text, read);
+    if (!takeIn(read.substr(0, tagEnd.value_or(read.size())), strip))
+        return refuse(strip);
+    if (tagEnd)
+        return complete(Completion::EndTag, strip);
+    return {Completion::None, {}, strip};
+}
+
+bool ReplyCollector::takeIn(std::string_view bytes, Strip& strip)
+{
+    if (bytes.size() > limit - text.size())
+        return false;
+    append(bytes);
+    read.remove_prefix(bytes.size());
+    countChunk(strip);
+    return true;
 }
 
 // The reply stays in one piece: its room grows in steps while it is small, then takes the limit
@@ -180,40 +137,53 @@ void ReplyCollector::append(std::string_view bytes)
     text.append(bytes);
 }
 
-// Once the header block is in, whatever read brought its end: a redirect is taken at once (its
-// body holds no reply), and a peer that is not the results server is done with. A reply of the
-// server that announces its length gets its room, within the limit.
-std::optional<ReplyCollector::Completion> ReplyCollector::headerCompletion()
+std::optional<ReplyCollector::Completion> ReplyCollector::judgeHeader()
 {
-    if (headerJudged)
-        return std::nullopt;
-    const std::optional<Body> body = bodyOf(text, headerSearchFrom);
-    if (!body) {
-        headerSearchFrom = text.size() - std::min(text.size(), servermessage::headerEnd.size() - 1);
-        return std::nullopt;
-    }
-    headerJudged = true;
-    if (body->headers.find(servermessage::redirectStatus) != std::string_view::npos)
+    const std::string_view headers = std::string_view(text).substr(0, text.size() - servermessage::headerEnd.size());
+    if (headers.find(servermessage::redirectStatus) != std::string_view::npos)
         return Completion::Redirect;
-    if (body->headers.find(servercallconstants::identityText) == std::string_view::npos)
+    if (headers.find(servercallconstants::identityText) == std::string_view::npos)
         return Completion::ForeignPeer;
-    const std::size_t room = body->announced < limit ? static_cast<std::size_t>(body->announced) : limit;
-    text.reserve(std::min(body->from + room, limit));
+    bodyFrom = text.size();
+    announced = static_cast<std::uint64_t>(replyframing::contentLength(headers));
+    const std::size_t room = announced < limit ? static_cast<std::size_t>(announced) : limit;
+    text.reserve(std::min(text.size() + room, limit));
     return std::nullopt;
 }
 
-std::uint64_t ReplyCollector::bodyStillToCome() const
+// A redirect's body holds no reply, and may hold anything, an end tag too: what its header block
+// announces of it, not its bytes, says where it ends. Nothing a peer that is not the results
+// server sends is a reply.
+ReplyCollector::Outcome ReplyCollector::completeAtHeader(Completion completion, Strip strip)
 {
-    const std::optional<Body> body = bodyOf(text);
-    if (!body)
-        return 0;
-    const std::uint64_t came = text.size() - body->from;
-    return came < body->announced ? body->announced - came : 0;
+    owed = completion == Completion::Redirect ? OwedBody::announcedBy(text) : OwedBody::everything();
+    return complete(completion, strip);
+}
+
+ReplyCollector::Outcome ReplyCollector::refuse(Strip strip)
+{
+    owed = OwedBody::upToEndTag(text);
+    forgetReply();
+    return {Completion::TooLarge, {}, strip};
+}
+
+void ReplyCollector::countChunk(Strip& strip)
+{
+    if (readCounted)
+        return;
+    readCounted = true;
+    ++chunks;
+    estimateStrip(strip);
+}
+
+bool ReplyCollector::underWay() const
+{
+    return !text.empty() || owed.owing();
 }
 
 bool ReplyCollector::unfinished() const
 {
-    return !text.empty() && (!bodyOf(text) || bodyStillToCome() > 0);
+    return owed.owing() || (!text.empty() && (!bodyFrom || text.size() - *bodyFrom < announced));
 }
 
 void ReplyCollector::estimateStrip(Strip& strip)
@@ -221,7 +191,7 @@ void ReplyCollector::estimateStrip(Strip& strip)
     if (chunks == estimateAt) {
         if (text.find(servercallconstants::typeHeaderName) != std::string::npos) {
             estimating = true;
-            length = contentLengthIn(text);
+            length = static_cast<std::int64_t>(announced);
             strip.start = true;
             strip.maximum = expectedChunks();
         }
@@ -249,37 +219,6 @@ ReplyCollector::Outcome ReplyCollector::complete(Completion completion, Strip st
     return outcome;
 }
 
-// The bytes after a reply's end, when they hold more than blanks, are the start of the next one
-// (two replies to requests sent back to back may share a read event).
-void ReplyCollector::restartWith(std::string_view remainder)
-{
-    if (trimText(remainder).empty() || remainder.size() > limit)
-        return;
-    append(remainder);
-    chunks = 1;
-}
-
-void ReplyCollector::refuse(std::string_view chunk)
-{
-    std::string before(tail());
-    reset();
-    passingOver = true;
-    passedTail = std::move(before);
-    passOverTooLarge(chunk);
-}
-
-void ReplyCollector::passOverTooLarge(std::string_view chunk)
-{
-    const std::optional<std::size_t> end = endTagEndIn(passedTail, chunk);
-    if (!end) {
-        passedTail = std::string(lastBytes(passedTail + std::string(lastBytes(chunk))));
-        return;
-    }
-    passingOver = false;
-    passedTail.clear();
-    restartWith(chunk.substr(*end));
-}
-
 std::string ReplyCollector::takeAll()
 {
     std::string all = std::move(text);
@@ -287,18 +226,11 @@ std::string ReplyCollector::takeAll()
     return all;
 }
 
-void ReplyCollector::clear()
-{
-    owed += bodyStillToCome();
-    forgetReply();
-}
-
 void ReplyCollector::reset()
 {
     forgetReply();
-    owed = 0;
-    passingOver = false;
-    passedTail.clear();
+    owed = OwedBody();
+    keepWaiting({});
 }
 
 void ReplyCollector::forgetReply()
@@ -307,8 +239,9 @@ void ReplyCollector::forgetReply()
     text.clear();
     text.shrink_to_fit();
     chunks = 0;
-    headerSearchFrom = 0;
-    headerJudged = false;
+    readCounted = false;
+    bodyFrom.reset();
+    announced = 0;
     length = 0;
     estimating = false;
 }

@@ -1,17 +1,24 @@
 #pragma once
-// Collects the chunks of a results server's reply, one per read event of the socket, and says
-// when the reply is complete: its "</ovMessage>" end tag in, a redirect or a foreign peer seen
-// once its header block is in, or (through takeAll) the reply timer run out. The network may cut
-// a reply anywhere, so every byte that came is searched once, whatever the reads were, and the
-// bytes the connection still owes of a reply already taken (a redirect's body) or given up at a
-// send are passed over as they come, never read as a reply of their own. It also estimates, from
-// the tenth chunk on, how many chunks a long reply will take, for the transmit strip.
+// Collects what a results server sends, one read event of the socket at a time, and hands over
+// its replies one by one in the order they came: a reply is complete at its "</ovMessage>" end
+// tag, once its header block is in for a redirect or a peer that is not the results server, or
+// (through takeAll) when the reply timer runs out. The network may cut the bytes anywhere, so
+// every byte is examined once and in order, and what is handed over does not depend on how the
+// reads fall: bytes of a read past a reply's end wait until that reply has been taken, so that
+// whatever taking it does (a request sent) comes before them, as when they come in a later read.
+// The body a redirect's header block announces, by its length or in chunks, is passed over as it
+// comes, never read as a reply of its own, and so is the rest of a reply dropped as too large.
+// While part of a reply is in or the connection owes the rest of one, a reply is under way. It
+// also estimates, from the tenth chunk on, how many chunks a long reply will take, for the
+// transmit strip.
 //
 // Replies are outside input: the reply is held in one piece, never more than the limit, and
 // handed over as it is, never copied. A reply that announces its length gets that room as soon as
 // its header block is in, however long the read that brings it; one that does not gets room up to
 // the limit once it grows past a megabyte, so that it is not copied while it grows either (the
 // system hands out that room only as it is written).
+
+#include "owedbody.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,10 +37,11 @@ public:
 
     enum class Completion {
         None,
-        EndTag,      // the reply up to its last end tag; what follows stays as the next reply's start
+        EndTag,      // the reply through its end tag
         Redirect,    // "HTTP/1.1 302 Found" in a header block that is in: the header block alone
-        ForeignPeer, // a header block without the server's identity
+        ForeignPeer, // a header block without the server's identity: nothing after it is a reply
         TooLarge,    // the reply passed the limit and was dropped; its rest is passed over
+        BodyPassed,  // what the connection owed of a reply taken before has all come and gone
     };
 
     // What the transmit strip shows of a long reply; nothing set leaves it as it is.
@@ -45,62 +53,73 @@ public:
 
     struct Outcome {
         Completion completion = Completion::None;
-        std::string reply; // the text to process, unless None or TooLarge
+        std::string reply; // the text to process: of EndTag, Redirect and ForeignPeer
         Strip strip;
     };
 
-    // One read event's bytes (possibly none).
+    // One read event's bytes (possibly none), examined up to the first outcome they bring; the
+    // rest waits for next(). A read that comes while bytes of an earlier one wait is examined
+    // after them.
     Outcome add(std::string_view chunk);
+    // The next outcome of the bytes that came; None once they bring no more.
+    Outcome next();
     // The reply timer ran out: all that was collected, and the collector starts afresh (what the
     // connection owes stays owed).
     std::string takeAll();
-    // A request was sent: whatever arrives next is a new reply, once the connection has brought
-    // what it still owes of the reply under way (as far as its header block announced its length),
-    // which is passed over. What was held is given back.
-    void clear();
     // The connection is gone, or a new one opens: nothing more comes of what came before. What
     // was held is given back.
     void reset();
 
     std::size_t replySize() const { return text.size(); }
     int chunkCount() const { return chunks; }
-    // Part of a reply is held that cannot be all of it: its header block is not in, or less of
-    // its body than the header block announced.
+    // Part of a reply is in, or the connection still owes bytes of one, as far as the bytes that
+    // came are examined: a request sent now would have its answer come behind the rest.
+    bool underWay() const;
+    // Under way, and what is in cannot be all of it: the header block is not in, less of the body
+    // than the header block announced, or bytes the connection owes.
     bool unfinished() const;
 
 private:
-    std::optional<Completion> takeIn(std::string_view bytes);
+    Outcome examine(Strip strip);
+    // Takes the bytes of the reply under way from the front of what is read: an outcome once it
+    // ends, whether at its end tag or at its header block.
+    Outcome collect(Strip& strip);
+    // The bytes from the front of what is read join the reply under way, unless they would take
+    // it past the limit.
+    bool takeIn(std::string_view bytes, Strip& strip);
+    // A read event brought bytes to the reply under way: the first time, a chunk more of it.
+    void countChunk(Strip& strip);
     void append(std::string_view bytes);
     void estimateStrip(Strip& strip);
     std::optional<std::int64_t> expectedChunks() const;
     Outcome complete(Completion completion, Strip strip);
-    Outcome completeRedirect(std::string_view rest, Strip strip);
-    std::optional<Completion> headerCompletion();
-    // The bytes of the body the header block announced that have not come.
-    std::uint64_t bodyStillToCome() const;
-    // The bytes the connection owes taken off the front of a read.
-    std::string_view passOverOwed(std::string_view chunk);
+    // The header block is in: a redirect or a foreign peer is complete with it; a reply of the
+    // server gets the room its length asks.
+    std::optional<Completion> judgeHeader();
+    Outcome completeAtHeader(Completion completion, Strip strip);
+    // The reply under way dropped as too large; the rest of it is passed over.
+    Outcome refuse(Strip strip);
     // The reply under way given back; what the connection owes stays owed.
     void forgetReply();
-    void refuse(std::string_view chunk);
-    void passOverTooLarge(std::string_view chunk);
-    void restartWith(std::string_view remainder);
-    // The last bytes of what came before the current chunk, enough to hold all of an end tag but
-    // its last character.
-    std::string_view tail() const;
+    // Keeps what the examination of the bytes read left for next().
+    void keepWaiting(std::string_view rest);
 
     std::size_t limit;
-    std::string text;             // the reply so far
+    std::string text; // the reply so far
     int chunks = 0;
-    // The header block: where the search for its end goes on, and whether it was judged.
-    std::size_t headerSearchFrom = 0;
-    bool headerJudged = false;
+    // The bytes under examination, taken off their front as they are; whether the read event that
+    // brought them counted as a chunk of the reply under way.
+    std::string_view read;
+    bool readCounted = false;
+    // Bytes read and not yet examined, from waitingFrom on, since an outcome came before them.
+    std::string waiting;
+    std::size_t waitingFrom = 0;
+    // Where the body of a reply of the server begins, once its header block is in, and the length
+    // the block announces.
+    std::optional<std::size_t> bodyFrom;
+    std::uint64_t announced = 0;
     std::int64_t length = 0;
     bool estimating = false;
-    // Passing over the rest of a reply that grew past the limit, up to its end tag; the last
-    // bytes passed over, for an end tag cut across reads.
-    bool passingOver = false;
-    std::string passedTail;
-    // The bytes the connection still owes of a reply taken or given up, passed over as they come.
-    std::uint64_t owed = 0;
+    // What the connection owes of a reply taken or dropped, passed over as it comes.
+    OwedBody owed;
 };

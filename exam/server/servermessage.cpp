@@ -48,7 +48,9 @@ bool holdsElements(std::string_view data)
     const std::string_view name = data.substr(1, nameEnd - 1);
     if (name.find_first_of("</") != std::string_view::npos)
         return false;
-    return findMarker(data, "</" + std::string(name) + ">", nameEnd) != std::string_view::npos;
+    // Mostly the element's end tag ends the data: a long test is not searched through for it.
+    const std::string endTag = "</" + std::string(name) + ">";
+    return data.ends_with(endTag) || findMarker(data, endTag, nameEnd) != std::string_view::npos;
 }
 
 bool holdsIdentity(std::string_view headers)
@@ -60,6 +62,12 @@ bool holdsIdentity(std::string_view headers)
     }
     return false;
 }
+
+// The elements after the call data are moved through a buffer of their own when they are no more
+// than this: the call data then moves once, by one memory move, where swapping it with them in
+// place went byte by byte. Longer ones (a reply of a server's own making) are swapped in place, so
+// that a message never costs much more than itself.
+constexpr std::size_t mostAfterCallDataBuffered = std::size_t{1} << 20;
 
 // The message laid out again in its own room, which the scrambled data took: the two sides of the
 // call data element trimmed and joined, then its value, still base64. Where the value now begins.
@@ -77,10 +85,16 @@ std::size_t joinAroundCallData(std::string& message, std::size_t openAt, std::si
     // Each part moves towards the front, over bytes already moved or passed over.
     char* const room = message.data();
     std::memmove(room, room + beforeFrom, beforeLength);
-    std::memmove(room + beforeLength, room + dataFrom, dataLength);
-    std::memmove(room + beforeLength + dataLength, room + afterFrom, afterLength);
-    char* const dataStart = room + beforeLength;
-    std::rotate(dataStart, dataStart + dataLength, dataStart + dataLength + afterLength);
+    char* const joined = room + beforeLength;
+    if (afterLength <= mostAfterCallDataBuffered) {
+        const std::string afterCopy(room + afterFrom, afterLength);
+        std::memmove(joined + afterLength, room + dataFrom, dataLength);
+        std::memcpy(joined, afterCopy.data(), afterLength);
+    } else {
+        std::memmove(joined, room + dataFrom, dataLength);
+        std::memmove(joined + dataLength, room + afterFrom, afterLength);
+        std::rotate(joined, joined + dataLength, joined + dataLength + afterLength);
+    }
     message.resize(beforeLength + afterLength + dataLength);
     return beforeLength + afterLength;
 }
@@ -97,9 +111,14 @@ std::vector<std::string_view> split(std::string_view reply)
         messages.push_back(reply.substr(0, at + endTag.size()));
         reply.remove_prefix(at + endTag.size());
     }
-    if (reply.size() >= shortestRest && reply.find("HTTP") != std::string_view::npos)
+    if (restIsAMessage(reply))
         messages.push_back(reply);
     return messages;
+}
+
+bool restIsAMessage(std::string_view rest)
+{
+    return rest.size() >= shortestRest && rest.find("HTTP") != std::string_view::npos;
 }
 
 std::vector<std::string> takeApart(std::string reply)

@@ -20,6 +20,9 @@ inline constexpr int messageLimit = 20;
 // three characters ends the splitting); then what is left, as one more message, when it is longer
 // than 20 characters and holds "HTTP" (a reply without a kind, such as an error page).
 std::vector<std::string_view> split(std::string_view reply);
+// What is left of a reply past its messages goes as one message more: when it is longer than 20
+// characters and holds "HTTP".
+bool restIsAMessage(std::string_view rest);
 
 struct Message {
     // The message without its "ovcalldata" element, with that element's value unscrambled and

@@ -1,32 +1,15 @@
 // The server session's log-on, its end, and the start of an attempt.
 #include "serversession.h"
 
-#include "codepage.h"
+#include "blanktext.h"
 #include "contentfilename.h"
 #include "tagescape.h"
 #include "tagtext.h"
 #include "uniquename.h"
 
-#include <QString>
-
-#include <algorithm>
-
-namespace {
-
-// Blanks of any kind name nobody: white space of every script, the no-break space among it, and
-// control characters, as the code page gives the bytes.
-bool onlyBlanks(std::string_view text)
-{
-    const QString characters = codepage::toQString(text);
-    return std::all_of(characters.begin(), characters.end(),
-                       [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
-}
-
-} // namespace
-
 bool ServerSession::namesUser(const std::string& reply)
 {
-    return !onlyBlanks(getTag(reply, "ovUserID"));
+    return !blanktext::onlyBlanks(getTag(reply, "ovUserID"));
 }
 
 bool ServerSession::answersLogOn(std::string_view kind)

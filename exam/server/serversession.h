@@ -91,9 +91,8 @@ public:
     PendingEntries pendingMedia{"media", ""};
 
     // --- Log-on and its end ---
-    // Whether an accepting reply names a candidate: its user id holds more than blanks of any
-    // kind (the no-break space among them) and control characters. A reply that names none logs
-    // nobody on.
+    // Whether an accepting reply names a candidate: its user id holds more than blanks
+    // (blanktext). A reply that names none logs nobody on.
     static bool namesUser(const std::string& reply);
     // The candidate the server's accepting reply names taken, the cache read, reconciled with the
     // live results and saved, and the first pending result sent.

@@ -133,26 +133,44 @@ void TovComms::SendCall()
         return;
     }
     const std::string data = callData + serverrequest::credentialElements(userName, password);
-    unsent += serverrequest::requestBytes({callMethod, sessionPath, callName, hostName, data});
+    queuedRequests.push_back(serverrequest::requestBytes({callMethod, sessionPath, callName, hostName, data}));
     awaitingReply = true;
     callName.clear();
     callData.clear();
     callMethod = serverrequest::getMethod;
-    collector.clear();
     writePending();
 }
 
 // A request is written whole: what the connection does not take at once goes when it has room.
+// None starts while a reply is under way: its answer would come behind the rest of that reply, and
+// that rest would be read as the answer's start.
 void TovComms::writePending()
 {
-    while (unsentFrom < unsent.size()) {
-        const std::size_t taken = transport->send(std::string_view(unsent).substr(unsentFrom));
+    while (true) {
+        if (writtenUpTo == writing.size()) {
+            if (queuedRequests.empty() || collector.underWay())
+                return;
+            writing = std::move(queuedRequests.front());
+            queuedRequests.pop_front();
+            writtenUpTo = 0;
+        }
+        const std::size_t taken = transport->send(std::string_view(writing).substr(writtenUpTo));
         if (taken == 0)
             return;
-        unsentFrom += taken;
+        writtenUpTo += taken;
     }
-    unsent.clear();
-    unsentFrom = 0;
+}
+
+void TovComms::forgetRequests()
+{
+    writing.clear();
+    writtenUpTo = 0;
+    queuedRequests.clear();
+}
+
+bool TovComms::requestsUnsent() const
+{
+    return writtenUpTo < writing.size() || !queuedRequests.empty();
 }
 
 void TovComms::ResetConnection()
@@ -162,8 +180,7 @@ void TovComms::ResetConnection()
     closeSessionWindows();
     closeNotes(NoteScope::connecting);
     transport->close();
-    unsent.clear();
-    unsentFrom = 0;
+    forgetRequests();
     cConnectB->setText(QStringLiteral("Connect"));
     cCancelB->setText(QStringLiteral("Cancel"));
     cConnectB->setEnabled(true);

@@ -21,11 +21,13 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -233,7 +235,18 @@ private:
     void logOnAccepted(const std::string& text);
     void logOnRefused(const std::string& text);
     void writePending();
+    // The requests not yet written go nowhere: their connection is gone.
+    void forgetRequests();
+    // A request is not yet written whole, or waits to start.
+    bool requestsUnsent() const;
     void showStripProgress(const ReplyCollector::Strip& strip);
+    // One outcome of what was read carried out; whether it was a reply whose messages were taken.
+    bool takeReply(ReplyCollector::Outcome outcome);
+    // The messages of a reply handled in turn, as ProcessReceived hands them over.
+    void processMessages(std::vector<std::string> messages);
+    // A peer that is not the results server answered: nothing it sent is acted on and its
+    // connection goes; while the window is idle the session ends too, and the candidate is told.
+    void leaveForeignPeer();
     // The connection closed under a reply that is not taken: before a log-on the session ends and
     // the window is ready to connect again; a logged-on session connects again at its next call.
     void dropConnection();
@@ -245,8 +258,9 @@ private:
     // it came; closed: the server closed it, else the reply stopped coming): a log-on or a start
     // waiting for it ends, and the candidate is told what happened.
     void replyLost(bool partCame, bool closed);
-    // Part of a reply is in and not yet complete: the reply timer alone decides what becomes of
-    // it, and the waits of a log-on and a start go on meanwhile.
+    // Part of a reply is in and not yet complete, or the connection owes the rest of one: the reply
+    // timer alone decides what becomes of it, and the waits of a log-on and a start go on
+    // meanwhile.
     bool partOfAReplyIn() const;
     // One message read: checked, then dispatched by its kind.
     void handleMessage(servermessage::Message read);
@@ -304,7 +318,9 @@ private:
     TovDlg& dialog;
     TovTransmit& strip;
     std::unique_ptr<ServerTransport> transport;
-    // Request bytes the connection has not taken yet, from unsentFrom on.
-    std::string unsent;
-    std::size_t unsentFrom = 0;
+    // The request being written, taken by the connection up to writtenUpTo, and the requests that
+    // wait to start, in order.
+    std::string writing;
+    std::size_t writtenUpTo = 0;
+    std::deque<std::string> queuedRequests;
 };

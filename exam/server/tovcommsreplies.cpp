@@ -2,15 +2,14 @@
 // dispatched, and the reply kinds that need nothing but a message.
 #include "tovcomms.h"
 
-#include "codepage.h"
 #include "commstexts.h"
 #include "mainwindowservices.h"
 #include "serverclientwindow.h"
 #include "serverrequest.h"
 #include "tagtext.h"
-#include "textoperations.h"
 #include "tovdlg.h"
 #include "tovtransmit.h"
+#include "typedentries.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,11 +21,6 @@ namespace {
 
 // A kind is shown with its text; a longer one is cut there.
 constexpr std::size_t shownKindLength = 200;
-
-std::string trimmedEntry(const QLineEdit& box)
-{
-    return std::string(trimText(codepage::fromQString(box.text())));
-}
 
 } // namespace
 
@@ -44,15 +38,38 @@ void TovComms::ConnectionGWrite()
 
 void TovComms::ConnectionGRead(std::string_view chunk)
 {
-    ReplyCollector::Outcome outcome = collector.add(chunk);
     ReceiveMessageTimeoutG->start();
     // A start's answer on its way (a long test) is waited for as long as it keeps coming.
     if (startReplyTimer->isActive())
         startReplyTimer->start();
-    showStripProgress(outcome.strip);
+    // What one read brings past the most messages a reply is split into goes as one message more,
+    // as the rest of such a reply does.
+    int repliesTaken = 0;
+    std::string rest;
+    for (ReplyCollector::Outcome outcome = collector.add(chunk);; outcome = collector.next()) {
+        showStripProgress(outcome.strip);
+        if (outcome.completion == ReplyCollector::Completion::None)
+            break;
+        if (outcome.completion == ReplyCollector::Completion::EndTag && repliesTaken == servermessage::messageLimit)
+            rest += outcome.reply;
+        else if (takeReply(std::move(outcome)))
+            ++repliesTaken;
+        // The reply under way is whole, or the connection went with it: requests held for it go.
+        writePending();
+    }
+    if (servermessage::restIsAMessage(rest))
+        processMessages({std::move(rest)});
+    // The reply timer runs from the last byte of a reply that is not yet whole.
+    if (collector.underWay())
+        ReceiveMessageTimeoutG->start();
+}
+
+bool TovComms::takeReply(ReplyCollector::Outcome outcome)
+{
     switch (outcome.completion) {
     case ReplyCollector::Completion::None:
-        return;
+    case ReplyCollector::Completion::BodyPassed:
+        return false;
     case ReplyCollector::Completion::TooLarge:
         // Told for what it is; the call it answered is over, and so is the connection with the
         // rest of the reply on it. The message waits for the candidate once this read is over,
@@ -63,17 +80,31 @@ void TovComms::ConnectionGRead(std::string_view chunk)
         QTimer::singleShot(0, this, [this] {
             dialog.showLanguageMessage(commstexts::replyTooLarge, TovDlg::modeOk, TovDlg::defaultYes);
         });
-        return;
+        return false;
+    case ReplyCollector::Completion::ForeignPeer:
+        leaveForeignPeer();
+        return false;
     case ReplyCollector::Completion::EndTag:
     case ReplyCollector::Completion::Redirect:
         ProcessReceived(std::move(outcome.reply));
-        return;
-    case ReplyCollector::Completion::ForeignPeer:
-        // Not the results server: its text is processed, then the session ends.
-        ProcessReceived(std::move(outcome.reply));
-        ResetConnection();
+        return true;
+    }
+    return false;
+}
+
+// Not the results server, however little of its text the reads brought: nothing it sent is acted
+// on, and the connection, on which nothing more can be read, goes. While a test runs that is all,
+// as for any reply without the server's identity (the next call connects again); else the
+// session ends, and the candidate is told.
+void TovComms::leaveForeignPeer()
+{
+    if (window.phase() != RunPhase::idle) {
+        dropConnection();
         return;
     }
+    strip.HideStrip();
+    ResetConnection();
+    dialog.showLanguageMessage(commstexts::notIdentified, TovDlg::modeOk, TovDlg::defaultYes);
 }
 
 void TovComms::showStripProgress(const ReplyCollector::Strip& progress)
@@ -122,7 +153,7 @@ void TovComms::replyLost(bool partCame, bool closed)
 
 bool TovComms::partOfAReplyIn() const
 {
-    return collector.replySize() > 0;
+    return collector.underWay();
 }
 
 void TovComms::connectionClosed()
@@ -132,8 +163,7 @@ void TovComms::connectionClosed()
     connected = false;
     awaitingReply = false;
     collector.reset();
-    unsent.clear();
-    unsentFrom = 0;
+    forgetRequests();
     // Photographs and results posted on the closed connection get no answer there; they stay
     // cached.
     if (serverSession.connectionDropped())
@@ -157,6 +187,7 @@ void TovComms::ConnectionReadTimeOut()
         return;
     if (!collector.unfinished()) {
         ProcessReceived(collector.takeAll());
+        writePending();
         return;
     }
     // The reply stopped coming part of the way. Its rest, should it come after all, would be read
@@ -167,11 +198,17 @@ void TovComms::ConnectionReadTimeOut()
 
 void TovComms::ProcessReceived(std::string reply)
 {
-    awaitingReply = false;
+    processMessages(servermessage::takeApart(std::move(reply)));
+}
+
+void TovComms::processMessages(std::vector<std::string> messages)
+{
+    // A request held while the reply came has not gone out: its answer is still awaited.
+    awaitingReply = requestsUnsent();
     ReceiveMessageTimeoutG->stop();
     perform(serverSession.replyArrived());
     strip.HideStrip();
-    for (std::string& message : servermessage::takeApart(std::move(reply)))
+    for (std::string& message : messages)
         HandleMessage(std::move(message));
     perform(serverSession.replyHandled(WarningTimerG->isActive()));
 }
@@ -253,8 +290,8 @@ void TovComms::followRedirect(const std::string& location)
 
 void TovComms::takeTypedCredentials()
 {
-    userName = trimmedEntry(*cUsername);
-    password = trimmedEntry(*cPassword);
+    userName = typedentries::name(*cUsername);
+    password = typedentries::entry(*cPassword);
 }
 
 void TovComms::addProtocolReplies()

@@ -2,7 +2,6 @@
 // the server grants stored and opened, and the poll while an outside system has to approve.
 #include "tovcomms.h"
 
-#include "codepage.h"
 #include "commstexts.h"
 #include "contentfilename.h"
 #include "bankreader.h"
@@ -12,9 +11,9 @@
 #include "serverclientwindow.h"
 #include "tagescape.h"
 #include "tagtext.h"
-#include "textoperations.h"
 #include "tovdlg.h"
 #include "tovverification.h"
+#include "typedentries.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -31,11 +30,6 @@ constexpr int approvalCalls = 123;
 constexpr int noAnswerFrom = 124;
 constexpr int refusedBy = 125;
 constexpr int testNotStored = 167;
-
-std::string typedEntry(const QLineEdit& box)
-{
-    return std::string(trimText(codepage::fromQString(box.text())));
-}
 
 // An element of the server's reply as the candidate reads it (the dialog shows it as plain text).
 std::string shownElement(const std::string& text, std::string_view name)
@@ -91,8 +85,8 @@ std::optional<std::string> TovComms::verifierElements(const std::string& record)
         return std::string();
     TovVerification& form = *ovVerification;
     const bool entered = form.ShowModal() == QDialog::Accepted;
-    const ServerSession::VerifierEntry typed{typedEntry(*form.verUsername), typedEntry(*form.verPassword),
-                                             typedEntry(*form.vervPassword)};
+    const ServerSession::VerifierEntry typed{typedentries::name(*form.verUsername), typedentries::entry(*form.verPassword),
+                                             typedentries::entry(*form.vervPassword)};
     for (QLineEdit* box : {form.verUsername, form.verPassword, form.vervPassword})
         box->clear();
     if (!entered)
@@ -120,17 +114,27 @@ bool TovComms::storeReceivedTest(const std::string& name, std::string_view bytes
     return false;
 }
 
+// The answers to a start are acted on only while the start is under way: one that comes after the
+// candidate was told that no answer came in time, or to a start nobody asked for, opens no test
+// and tells nothing.
 void TovComms::addStartReplies()
 {
-    replies.add("permissiongranted", [this](servermessage::Message& message) { permissionGranted(message); });
-    replies.add("verificationfailed", [this](const servermessage::Message&) { refuseStart(verificationFailed); });
-    replies.add("waitingforexternalapproval", [this](const servermessage::Message& message) { waitForApproval(message.text); });
-    const auto refusedWith = [this](int n) {
-        return [this, n](const servermessage::Message& message) {
+    const auto whileAsked = [this](ReplyDispatcher::Handler act) {
+        return [this, act = std::move(act)](servermessage::Message& message) {
+            if (serverSession.startRequest)
+                act(message);
+        };
+    };
+    replies.add("permissiongranted", whileAsked([this](servermessage::Message& message) { permissionGranted(message); }));
+    replies.add("verificationfailed", whileAsked([this](servermessage::Message&) { refuseStart(verificationFailed); }));
+    replies.add("waitingforexternalapproval",
+                whileAsked([this](servermessage::Message& message) { waitForApproval(message.text); }));
+    const auto refusedWith = [this, whileAsked](int n) {
+        return whileAsked([this, n](servermessage::Message& message) {
             endStart(false);
             dialog.showMessageBox(mainWindow().messageText(n) + " " + shownElement(message.text, "externalsysname"),
                                   TovDlg::modeOk, TovDlg::defaultYes);
-        };
+        });
     };
     replies.add("externalsystemfailedtorespond", refusedWith(noAnswerFrom));
     replies.add("externalapprovaldenied", refusedWith(refusedBy));

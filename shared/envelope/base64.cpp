@@ -1,5 +1,7 @@
 #include "base64.h"
 
+#include "sidebyside.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -257,12 +259,32 @@ std::optional<std::string> decode(std::string_view text)
     return bytes;
 }
 
+// A long text goes in parts side by side, each decoded in its own room (the room a part's
+// characters took holds its bytes), and the parts' bytes are then moved together. Only the last
+// part may end in padding.
 std::optional<std::size_t> decodeInPlace(std::span<char> text)
 {
-    bool padded = false;
     if (text.size() % 4 != 0)
         return std::nullopt;
-    return decodeGroupsTo(std::string_view(text.data(), text.size()), text.data(), padded);
+    struct Part {
+        std::size_t begin = 0;
+        std::optional<std::size_t> bytes;
+        bool padded = false;
+    };
+    std::array<Part, sidebyside::mostParts> parts;
+    const std::size_t count = sidebyside::inParts(text.size(), 4, [&text, &parts](std::size_t part, std::size_t begin, std::size_t end) {
+        Part& decoded = parts[part];
+        decoded.begin = begin;
+        decoded.bytes = decodeGroupsTo(std::string_view(text.data() + begin, end - begin), text.data() + begin, decoded.padded);
+    });
+    std::size_t at = 0;
+    for (std::size_t part = 0; part < count; ++part) {
+        if (!parts[part].bytes || (parts[part].padded && part + 1 < count))
+            return std::nullopt;
+        std::memmove(text.data() + at, text.data() + parts[part].begin, *parts[part].bytes);
+        at += *parts[part].bytes;
+    }
+    return at;
 }
 
 bool decodeOnto(std::string_view text, std::string& bytes)

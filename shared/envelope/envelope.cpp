@@ -6,6 +6,7 @@
 #include "paths.h"
 #include "piecehandover.h"
 #include "scramblerconstants.h"
+#include "textoperations.h"
 #include "typescrambler.h"
 
 #include <array>
@@ -25,17 +26,6 @@ constexpr std::size_t sideBySideFrom = 2 * pieceSize;
 
 // What the bytes of a wrapped text are handed on in.
 constexpr std::size_t sinkBatch = 1024 * 1024;
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 envelope::Read damaged(std::string message)
 {
@@ -260,8 +250,8 @@ std::string decodeV2Body(std::string_view text)
     std::string bytes;
     bytes.reserve(text.size() / 2);
     for (std::size_t at = olderPrefix.size(); at + 1 < text.size(); at += 2) {
-        const int high = hexDigit(text[at]);
-        const int low = hexDigit(text[at + 1]);
+        const int high = hexDigitValue(text[at]);
+        const int low = hexDigitValue(text[at + 1]);
         const int value = high < 0 || low < 0 ? 0 : high * 16 + low;
         bytes += static_cast<char>((value - scramblerconstants::olderFormSubtrahend) & 0xFF);
     }

@@ -2,6 +2,7 @@
 
 #include "reporter.h"
 #include "scramblerconstants.h"
+#include "sidebyside.h"
 
 #include <algorithm>
 #include <array>
@@ -83,22 +84,36 @@ void substituteBytes(const unsigned char* read, unsigned char* write, std::size_
         write[i] = lookUp(read[i], i);
 }
 
+// The maps of the rows the key's characters select, laid end to end: the map of the character at
+// position i from i * 256 on, so that a byte's substitute is one look-up.
+std::vector<unsigned char> flatMapsOfKey(std::string_view key, const Maps& maps)
+{
+    std::vector<unsigned char> flat(key.size() * 256);
+    const std::vector<const ByteMap*> keyMaps = mapsOfKey(key, maps);
+    for (std::size_t i = 0; i < keyMaps.size(); ++i)
+        std::copy(keyMaps[i]->begin(), keyMaps[i]->end(), flat.begin() + static_cast<std::ptrdiff_t>(i * 256));
+    return flat;
+}
+
 // Each character from position from on through the map of the row that the key character at
-// its position (the key starting at from and repeating) selects.
+// its position (the key starting at from and repeating) selects. A long text goes in parts side by
+// side, each a whole number of keys long.
 bool substitute(std::string& text, std::size_t from, std::string_view key, const Maps& maps)
 {
     if (key.empty())
         return false;
     // A short text, such as a head tried with each key, needs the maps of the key's first
     // characters only.
-    const std::size_t used = std::min(key.size(), text.size() - std::min(from, text.size()));
-    const std::vector<const ByteMap*> keyMaps = mapsOfKey(key.substr(0, used), maps);
-    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
-    for (std::size_t start = from; start < text.size(); start += keyMaps.size()) {
-        const std::size_t count = std::min(text.size() - start, keyMaps.size());
-        substituteBytes(bytes + start, bytes + start, count,
-                        [&](unsigned char byte, std::size_t at) { return (*keyMaps[at])[byte]; });
-    }
+    const std::size_t length = text.size() - std::min(from, text.size());
+    const std::size_t used = std::min(key.size(), length);
+    const std::vector<unsigned char> flat = flatMapsOfKey(key.substr(0, used), maps);
+    const unsigned char* const lookUp = flat.data();
+    auto* bytes = reinterpret_cast<unsigned char*>(text.data()) + std::min(from, text.size());
+    sidebyside::inParts(length, used, [bytes, lookUp, used](std::size_t, std::size_t start, std::size_t end) {
+        for (; start < end; start += used)
+            substituteBytes(bytes + start, bytes + start, std::min(end - start, used),
+                            [lookUp](unsigned char byte, std::size_t at) { return lookUp[at * 256 + byte]; });
+    });
     return true;
 }
 

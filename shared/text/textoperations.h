@@ -14,6 +14,18 @@ constexpr bool isAsciiDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The value of a hexadecimal digit in either case; -1 for any other character.
+constexpr int hexDigitValue(char c)
+{
+    if (isAsciiDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 // The text without blanks and control characters (codes 32 and below) at either end.
 std::string_view trimText(std::string_view text);
 

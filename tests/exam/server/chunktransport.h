@@ -1,7 +1,8 @@
 #pragma once
 // A connection to the results server that a test drives: it connects when told, delivers the
 // chunks it is given as read events in order, and takes what is sent a few bytes at a time, so
-// that a request written in pieces must still arrive whole.
+// that a request written in pieces must still arrive whole; each piece waits for room made by
+// drain(), unless it is made to have room always, as a socket that buffers what it is given.
 
 #include "servertransport.h"
 
@@ -10,7 +11,10 @@
 
 class ChunkTransport final : public ServerTransport {
 public:
-    explicit ChunkTransport(std::size_t bytesPerSend = 7) : bytesPerSend(bytesPerSend) {}
+    explicit ChunkTransport(std::size_t bytesPerSend = 7, bool roomAlways = false)
+        : bytesPerSend(bytesPerSend), roomAlways(roomAlways)
+    {
+    }
 
     void setEvents(Events given) override { events = std::move(given); }
     void open(const std::string& hostName, int port) override
@@ -27,7 +31,7 @@ public:
             return 0;
         const std::size_t taken = std::min(bytesPerSend, bytes.size());
         written.append(bytes.substr(0, taken));
-        room = false;
+        room = roomAlways;
         return taken;
     }
     void close() override { state = State::Closed; }
@@ -53,7 +57,12 @@ public:
         while (drain()) {
         }
     }
-    void deliver(std::string_view chunk) { events.received(chunk); }
+    // Bytes the server sends; none arrive on a connection that is not open.
+    void deliver(std::string_view chunk)
+    {
+        if (state == State::Connected)
+            events.received(chunk);
+    }
     void closeByServer()
     {
         state = State::Closed;
@@ -68,6 +77,7 @@ public:
 private:
     enum class State { Closed, Connecting, Connected };
     std::size_t bytesPerSend;
+    bool roomAlways;
     Events events;
     State state = State::Closed;
     bool room = true;

@@ -1,6 +1,7 @@
 // Collecting a reply chunk by chunk: when it is complete, what the transmit strip is told of a
 // long reply, and the limit on what a reply may hold.
 #include "peakheap.h"
+#include "redirectbodies.h"
 #include "replycollector.h"
 #include "servercallconstants.h"
 #include "testresultsserver.h"
@@ -51,15 +52,6 @@ std::vector<std::pair<std::string, std::string>> clientReplies()
     };
 }
 
-// A redirect whose header announces the body that follows it, as web servers send one.
-std::string redirectWithBody(const std::string& body)
-{
-    const std::string bare = resultsserver::redirectBytes("/exam/s1/");
-    const std::string length = "Content-Length: ";
-    const std::size_t at = bare.find(length) + length.size();
-    return bare.substr(0, at) + std::to_string(body.size()) + bare.substr(bare.find("\r\n", at)) + body;
-}
-
 // Replies as they come one after another on one connection, and what the collector hands over of
 // each: a redirect its header block alone.
 struct Conversation {
@@ -75,23 +67,24 @@ struct Conversation {
     }
 };
 
-// What the collector hands over as the bytes come in reads of the sizes given; after a redirect
-// the client sends its log-on, which clears the collector. Nothing may be left after the last.
+const std::string stillUnderWay = "still under way after the last read";
+
+// What the collector hands over as the bytes come in reads of the sizes given, each read's
+// outcomes taken one by one. Nothing may be left after the last.
 std::vector<std::pair<Completion, std::string>> handedOverIn(const std::string& bytes, const std::vector<std::size_t>& sizes)
 {
     ReplyCollector collector;
     std::vector<std::pair<Completion, std::string>> handed;
     std::size_t from = 0;
     for (const std::size_t size : sizes) {
-        ReplyCollector::Outcome outcome = collector.add(std::string_view(bytes).substr(from, size));
+        for (ReplyCollector::Outcome outcome = collector.add(std::string_view(bytes).substr(from, size));
+             outcome.completion != Completion::None; outcome = collector.next())
+            if (outcome.completion != Completion::BodyPassed)
+                handed.emplace_back(outcome.completion, std::move(outcome.reply));
         from += size;
-        if (outcome.completion != Completion::None)
-            handed.emplace_back(outcome.completion, std::move(outcome.reply));
-        if (outcome.completion == Completion::Redirect)
-            collector.clear();
     }
-    if (collector.replySize() != 0 || collector.chunkCount() != 0)
-        handed.emplace_back(Completion::None, "something kept after the last read");
+    if (collector.underWay() || collector.chunkCount() != 0)
+        handed.emplace_back(Completion::None, stillUnderWay);
     return handed;
 }
 
@@ -104,8 +97,7 @@ std::string describe(const std::vector<std::size_t>& sizes)
 }
 
 // The ways the network may cut the bytes: two reads at every split point, three with a one-byte
-// middle, and one byte per read. A reply after a redirect answers the log-on, which goes out once
-// the redirect's header block is in: it never shares a read with that block's end.
+// middle, and one byte per read.
 std::vector<std::vector<std::size_t>> possibleReads(const Conversation& conversation)
 {
     const std::string bytes = conversation.bytes();
@@ -115,23 +107,6 @@ std::vector<std::vector<std::size_t>> possibleReads(const Conversation& conversa
         if (at + 1 < bytes.size())
             splits.push_back({at, 1, bytes.size() - at - 1});
     }
-    std::vector<std::pair<std::size_t, std::size_t>> answered; // a redirect's header end, the next reply's start
-    std::size_t start = 0;
-    for (std::size_t i = 0; i + 1 < conversation.replies.size(); ++i) {
-        start += conversation.replies[i].size();
-        if (conversation.replies[i].starts_with("HTTP/1.1 302"))
-            answered.emplace_back(start - conversation.replies[i].size() + conversation.replies[i].find("\r\n\r\n") + 4, start);
-    }
-    std::erase_if(splits, [&answered](const std::vector<std::size_t>& sizes) {
-        std::size_t readEnd = 0;
-        for (const std::size_t size : sizes) {
-            readEnd += size;
-            for (const auto& [headerEnd, nextStart] : answered)
-                if (readEnd >= headerEnd && readEnd - size < headerEnd && readEnd > nextStart)
-                    return true;
-        }
-        return false;
-    });
     return splits;
 }
 
@@ -139,10 +114,12 @@ std::vector<std::vector<std::size_t>> possibleReads(const Conversation& conversa
 // end tag over three reads was found by the 30-second reply timer alone, a log-on sent a byte at a
 // time logged nobody on, and a redirect's header end in a third read waited as long. A redirect's
 // body that came after the log-on went out was read as the next reply, and a blank line in it as
-// the header block of a peer that is not the results server: the session ended without a word.
-// Every reply of the client's table, and each redirect with a body before the reply that answers
-// the log-on, is handed over at the read that brings its end, whole, whatever the reads, as when
-// each comes in one read.
+// the header block of a peer that is not the results server: the session ended without a word; a
+// body in chunks, which announces no length, was read so however it came. Every reply of the
+// client's table, and each redirect with a body before the reply that answers the log-on, is
+// handed over at the read that brings its end, whole, whatever the reads, as when each comes in
+// one read; a body that does not end where its header block says is handed over alike however
+// the reads fall.
 TEST(ReplyCollector, EveryReplyIsHandedOverAsSentHoweverTheReadsFall)
 {
     std::vector<Conversation> conversations;
@@ -151,15 +128,30 @@ TEST(ReplyCollector, EveryReplyIsHandedOverAsSentHoweverTheReadsFall)
         conversations.push_back({name, {reply}, {{completion, reply}}});
     }
     const std::string answer = resultsserver::messageBytes({"pingreceived", true, {}, "<a>1</a>", true, true});
+    using namespace redirectbodies;
     const std::pair<const char*, std::string> bodies[] = {
-        {"a redirect whose body holds a blank line, then the answer", "<html>\r\n\r\n<body>Moved</body></html>"},
-        {"a redirect whose body holds an end tag, then the answer", "<p>Moved</p></ovMessage>\r\n\r\n"},
+        {"a redirect whose body holds a blank line, then the answer", withBody("<html>\r\n\r\n<body>Moved</body></html>")},
+        {"a redirect whose body holds an end tag, then the answer", withBody("<p>Moved</p></ovMessage>\r\n\r\n")},
+        {"a redirect's body in chunks, then the answer", inChunks(chunked({"<html>\r\n\r\n", "<body>Moved</body></html>"}))},
+        {"chunks holding an end tag and what looks like the last chunk",
+         inChunks(chunked({"</ovMessage>\r\n\r\n", "0\r\n\r\n", std::string(300, 'm')}))},
+        {"chunks with extensions, a trailer and bare line feeds",
+         inChunks("6;name=\"a b\"\r\n<html>\r\nB\n\r\n\r\n</html>\n0;last\r\nExpires: never\r\nX-Note: 1\n\r\n")},
     };
-    for (const auto& [what, body] : bodies) {
-        const std::string redirect = redirectWithBody(body);
-        const std::string header = redirect.substr(0, redirect.find("\r\n\r\n") + 4);
-        conversations.push_back({what, {redirect, answer}, {{Completion::Redirect, header}, {Completion::EndTag, answer}}});
-    }
+    for (const auto& [what, redirect] : bodies)
+        conversations.push_back({what, {redirect, answer}, {{Completion::Redirect, headerOf(redirect)}, {Completion::EndTag, answer}}});
+    // A body longer than announced: its rest cannot be told from the start of the answer, and
+    // is handed over with it.
+    const std::string longer = withBody("<html>Moved</html>", 6);
+    conversations.push_back({"a redirect's body longer than announced, then the answer", {longer, answer},
+                             {{Completion::Redirect, headerOf(longer)}, {Completion::EndTag, "Moved</html>" + answer}}});
+    // A body shorter than announced, or chunks whose framing cannot be read: what follows is the
+    // body's rest as far as anything can tell, and the connection still owes it.
+    const std::string shorter = withBody("<html>", 100);
+    const std::string unreadable = inChunks("zz\r\n<html>\r\n0\r\n\r\n");
+    for (const auto& [what, redirect] : {std::pair{"a redirect's body shorter than announced", shorter},
+                                         std::pair{"chunks whose framing cannot be read, then bytes", unreadable + answer}})
+        conversations.push_back({what, {redirect}, {{Completion::Redirect, headerOf(redirect)}, {Completion::None, stillUnderWay}}});
     for (const Conversation& conversation : conversations) {
         SCOPED_TRACE(conversation.name);
         std::vector<std::size_t> whole;
@@ -204,8 +196,8 @@ TEST(ReplyCollector, ThreeChunksCompleteOnceAtTheEnd)
     EXPECT_EQ(seen, (std::vector<Completion>{Completion::None, Completion::None, Completion::EndTag}));
 }
 
-// Two replies to requests sent back to back may share a read event: the second one's start is
-// kept, and it completes whole with its own headers.
+// Two replies to requests sent back to back may share a read event: the second one's start waits
+// until the first is taken, and it completes whole with its own headers.
 TEST(ReplyCollector, BytesAfterAnEndTagStartTheNextReply)
 {
     const std::string second = resultsserver::messageBytes({"filereceived", true, {}, {}, true, true});
@@ -213,31 +205,18 @@ TEST(ReplyCollector, BytesAfterAnEndTagStartTheNextReply)
     const ReplyCollector::Outcome first = collector.add(reply + second.substr(0, 40));
     EXPECT_EQ(first.completion, Completion::EndTag);
     EXPECT_EQ(first.reply, reply);
+    EXPECT_EQ(collector.next().completion, Completion::None);
     EXPECT_EQ(collector.chunkCount(), 1);
     const ReplyCollector::Outcome next = collector.add(second.substr(40));
     EXPECT_EQ(next.completion, Completion::EndTag);
     EXPECT_EQ(next.reply, second);
 
-    // Blanks after an end tag start nothing.
-    collector.add(reply + "\r\n");
+    // Blanks between replies start nothing, whichever read brings them.
+    EXPECT_EQ(collector.add(reply + "\r\n").completion, Completion::EndTag);
+    EXPECT_EQ(collector.next().completion, Completion::None);
+    EXPECT_EQ(collector.add(" \r\n").completion, Completion::None);
+    EXPECT_FALSE(collector.underWay());
     EXPECT_EQ(collector.chunkCount(), 0);
-    EXPECT_EQ(collector.replySize(), 0u);
-}
-
-// A request sent gives up the reply under way, whose rest then still comes on the connection: it
-// used to be read as the start of the next reply, so that the answer to the request was handed over
-// behind it. The rest is passed over as far as the reply's header block announced it.
-TEST(ReplyCollector, TheRestOfAReplyGivenUpAtASendIsPassedOver)
-{
-    const std::string givenUp = resultsserver::messageBytes({"resultreceived", true, "<note>\r\n\r\n</note>", {}, true, true});
-    const std::size_t cut = givenUp.find("<note>") + 3;
-    ReplyCollector collector;
-    EXPECT_EQ(collector.add(givenUp.substr(0, cut)).completion, Completion::None);
-    collector.clear();
-    EXPECT_EQ(collector.add(givenUp.substr(cut, 5)).completion, Completion::None);
-    const ReplyCollector::Outcome answer = collector.add(givenUp.substr(cut + 5) + reply);
-    EXPECT_EQ(answer.completion, Completion::EndTag);
-    EXPECT_EQ(answer.reply, reply);
 }
 
 // A redirect and a foreign peer are known by their header block, whichever read brings its end;
@@ -344,7 +323,8 @@ TEST(ReplyCollector, AReplyPastTheLimitIsDroppedAndItsRestPassedOver)
     // Its end, cut over three reads, and the next reply behind it.
     EXPECT_EQ(collector.add("y</ov").completion, Completion::None);
     EXPECT_EQ(collector.add("Mess").completion, Completion::None);
-    EXPECT_EQ(collector.add("age>" + reply.substr(0, 50)).completion, Completion::None);
+    EXPECT_EQ(collector.add("age>" + reply.substr(0, 50)).completion, Completion::BodyPassed);
+    EXPECT_EQ(collector.next().completion, Completion::None);
     const ReplyCollector::Outcome next = collector.add(reply.substr(50));
     EXPECT_EQ(next.completion, Completion::EndTag);
     EXPECT_EQ(next.reply, reply);

@@ -2,8 +2,10 @@
 // candidate reads at each (never that results arrived before a reply named them), the Start
 // button taking clicks again after a start that came to nothing, no window of the session left
 // open once it ended, and nothing sent twice.
+#include "codepage.h"
 #include "commsrig.h"
 #include "ovfile.h"
+#include "redirectbodies.h"
 #include "resultcachefiles.h"
 #include "tagtext.h"
 #include "testresultsserver.h"
@@ -242,6 +244,7 @@ TEST_F(Faults, ALiveResultIdHoldingMarkupIsNotTaken)
 {
     logOn();
     rig.session.liveResults = "<recordt1><ruid>a<status>finished</status></ruid><questionPos>1</questionPos></recordt1>";
+    rig.comms.StartContent("t1");
     transport->deliver(reply("permissiongranted", "<contentid>t1</contentid><activepackage>1</activepackage>"));
     EXPECT_TRUE(rig.session.resultId.starts_with("ruid"));
     EXPECT_EQ(rig.session.resultId.find('<'), std::string::npos);
@@ -273,8 +276,8 @@ TEST_F(Faults, ACacheOfAnotherUserIsKeptAndMarkupInTheIdStaysAValue)
 // A content list whose call data holds no user logged on a blank user without a word: only call
 // data that is no base64 was refused, and the rest was called an empty reply. Every shape of it is
 // refused as what it is, call data that cannot be read or a log-on that names no user (a user id of
-// blanks of any kind names none: no-break spaces logged on a user of that name); nobody is logged
-// on and the session ends.
+// blanks of any kind names none, as the code page gives them: no-break spaces, and characters that
+// show nothing, logged on a user of that name); nobody is logged on and the session ends.
 TEST_F(Faults, ContentListWithoutAUserIsRefused)
 {
     struct Row {
@@ -282,6 +285,7 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
         std::string plain;    // elements outside the call data, the call data among them
         std::string callData; // elements scrambled into the call data
         std::string told;
+        int codePage = 1252;
     };
     const std::vector<Row> rows = {
         {"no base64", "<ovcalldata>*not base64*</ovcalldata>", {}, "The reply cannot be read."},
@@ -295,9 +299,14 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
         {"a user id of no-break spaces", {}, "<ovUserID>\xA0\xA0</ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>",
          "No user named."},
         {"a user id of blanks of every kind", {}, "<ovUserID> \xA0\t\xA0\r\n</ovUserID>", "No user named."},
+        {"a user id of soft hyphens", {}, "<ovUserID>\xAD\xA0\xAD</ovUserID>", "No user named."},
+        {"a user id of ideographic spaces", {}, "<ovUserID>\x81\x40\x81\x40</ovUserID>", "No user named.", 932},
+        {"a user id of zero-width non-joiners and direction marks", {}, "<ovUserID>\x9D\xFD\xFE</ovUserID>", "No user named.",
+         1256},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
+        codepage::setCurrent(row.codePage);
         redirect();
         rig.window.takeCalls();
         rig.shown.clear();
@@ -307,6 +316,7 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
         EXPECT_FALSE(rig.comms.sessionActive);
         const Strings calls = rig.window.takeCalls();
         EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("caption Orvandel Exam -"); }), 0);
+        codepage::setCurrent(1252);
     }
 }
 
@@ -455,43 +465,194 @@ TEST_F(Faults, AReplyThatStopsComingIsToldOnce)
     }
 }
 
+// Connects to exams.example.org/exam/ through a fresh chunk transport, the first request taken.
+ChunkTransport& connectAfresh(CommsRig& rig)
+{
+    rig.comms.ResetConnection();
+    ChunkTransport& transport = rig.useChunks();
+    rig.comms.connectToAddress("exams.example.org/exam/");
+    transport.accept();
+    transport.drainAll();
+    transport.written.clear();
+    rig.window.takeCalls();
+    rig.shown.clear();
+    return transport;
+}
+
+// The ways reads may cut bytes: in two at every byte from the one given, and one byte per read.
+std::vector<std::vector<std::size_t>> readsOf(std::size_t size, std::size_t from)
+{
+    std::vector<std::vector<std::size_t>> reads{std::vector<std::size_t>(size, 1)};
+    for (std::size_t at = std::max<std::size_t>(from, 1); at < size; ++at)
+        reads.push_back({at, size - at});
+    return reads;
+}
+
 // A redirect's body that came in a read after the one with its header block was taken for the
 // answer to the log-on, which had gone out in between, and a blank line in it for the header block
-// of a peer that is not the results server: the session ended without a word. However the body
-// comes, the log-on's answer logs the candidate on.
-TEST_F(Faults, ARedirectsBodyIsPassedOverHoweverItComes)
+// of a peer that is not the results server: the session ended without a word. A body in chunks,
+// which announces no length, was read so however it came; one shorter than announced made the
+// client pass over the start of the answer and take its rest for a foreign peer, without a word
+// for over a minute. The log-on now goes out once the body is all in, never before, and however
+// the reads cut the redirect, its body and the answer that follows the log-on, one outcome
+// follows: the candidate is logged on, or is told why not and the window is ready to connect
+// again. A body that never ends as announced is told as a reply that stopped coming, once the
+// reply timer runs out. (Where reads cut a header block is the collector's own table; here they
+// cut from its last line on.)
+TEST_F(Faults, EveryRedirectComesToOneOutcomeHoweverItsBodyIsRead)
 {
-    const std::string body = "<html>\r\n\r\n<body>Moved</body></html>";
-    std::string redirectThere = resultsserver::redirectBytes("/exam/s1/");
-    redirectThere.replace(redirectThere.find("Content-Length: 0"), 17, "Content-Length: " + std::to_string(body.size()));
-    const std::size_t headerEnd = redirectThere.size();
-    redirectThere += body;
-    const std::string list = contentList();
+    using namespace redirectbodies;
+    const std::string stopped = "The reply stopped coming.";
     const struct {
         const char* what;
-        std::vector<std::size_t> reads; // of the redirect, its body and the answer, after one another
+        std::string sent;      // the redirect, its body and what the server sends with it
+        std::size_t logOnFrom; // the bytes of it in before the log-on may go out (0: all)
+        Strings shown;
+        bool loggedOn;
     } rows[] = {
-        {"all in the redirect's read", {headerEnd + body.size(), list.size()}},
-        {"after the log-on went out", {headerEnd, body.size(), list.size()}},
-        {"split, its end with the answer", {headerEnd + 9, body.size() - 9 + 40, list.size() - 40}},
-        {"a byte at a time", std::vector<std::size_t>(headerEnd + body.size() + list.size(), 1)},
+        {"no body", resultsserver::redirectBytes("/exam/s1/"), 0, {}, true},
+        {"a body with a blank line", withBody("<html>\r\n\r\n<body>Moved</body></html>"), 0, {}, true},
+        {"a body in chunks", inChunks(chunked({"<html>\r\n\r\n", "</ovMessage>", "<body>Moved</body></html>"})), 0, {}, true},
+        {"chunks with extensions and a trailer", inChunks("7;q=1\r\n<html>\n\r\n0\r\nX-Note: 1\r\n\r\n"), 0, {}, true},
+        {"a body longer than announced", withBody("<html>Moved</html>", 6), headerOf(withBody("", 6)).size() + 6, {}, true},
+        {"a body longer than announced, with a blank line", withBody("<html>Moved\r\n\r\n</html>", 6),
+         headerOf(withBody("", 6)).size() + 6, {"Not a results server."}, false},
+        {"a body shorter than announced", withBody("<html>Moved</html>", 100), std::string::npos, {stopped}, false},
+        {"chunks whose framing cannot be read", inChunks("<html>\r\n0\r\n\r\n"), std::string::npos, {stopped}, false},
+    };
+    const std::string list = contentList();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::size_t logOnFrom = row.logOnFrom == 0 ? row.sent.size() : row.logOnFrom;
+        std::size_t failed = 0;
+        for (const std::vector<std::size_t>& reads : readsOf(row.sent.size(), headerOf(row.sent).size() - 30)) {
+            transport = &connectAfresh(rig);
+            std::size_t in = 0;
+            bool early = false;
+            for (const std::size_t size : reads) {
+                early = early || (requestsOf(transport->written, "listcontent") > 0 && in < logOnFrom);
+                transport->deliver(std::string_view(row.sent).substr(in, size));
+                in += size;
+                transport->drainAll();
+            }
+            // The server answers the log-on it got; the reply timer runs out on what never ends.
+            if (requestsOf(transport->written, "listcontent") == 1)
+                transport->deliver(list);
+            if (rig.comms.ReceiveMessageTimeoutG->isActive())
+                rig.comms.ConnectionReadTimeOut();
+            const bool asExpected = !early && rig.shown == row.shown && (rig.session.userId == "u1") == row.loggedOn
+                && rig.comms.sessionActive == row.loggedOn && rig.comms.cConnectB->isEnabled() != row.loggedOn;
+            if (!asExpected && failed++ == 0)
+                ADD_FAILURE() << (reads.size() == 2 ? "split at " + std::to_string(reads[0]) : std::string("a byte per read"))
+                              << (early ? ": the log-on went out early" : "") << "; shown " << testing::PrintToString(rig.shown);
+        }
+        EXPECT_EQ(failed, 0u);
+    }
+}
+
+// A request sent while part of a reply was in, its header block or its body, gave up that reply:
+// its rest was read as a reply of its own, and a blank line in it as a foreign peer's header block,
+// which ended the session. Whatever byte the reply under way has reached, the request waits for its
+// last, and then both come to what they would have come to one after the other: the answer to a
+// ping is taken, then a start's answer opens the test, or a result's acknowledgement takes it off
+// the cache. (A result is made at every ninth byte: keeping it writes the cache each time.)
+TEST_F(Faults, ARequestMadeWhileAReplyComesWaitsForItsEnd)
+{
+    const std::string underWay = resultsserver::messageBytes({"pingreceived", true, "<note>\r\n\r\n</note>", {}, true, true});
+    const struct {
+        const char* what;
+        std::size_t everyNth; // the bytes at which the request is made
+        std::function<void(Faults&)> request;
+        const char* call;
+        std::string answer;
+        std::function<bool(Faults&)> done;
+    } rows[] = {
+        {"a start", 1, [](Faults& f) { f.rig.comms.StartContent("t1"); }, "startnofile",
+         reply("permissiongranted", "<contentid>t1</contentid><activepackage>1</activepackage>"),
+         [](Faults& f) {
+             const Strings calls = f.rig.window.takeCalls();
+             return std::any_of(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("openBank"); });
+         }},
+        {"a result", 9, [](Faults& f) {
+             f.rig.window.state = RunPhase::test;
+             f.rig.session.currentContentId = "t1";
+             f.rig.session.resultId = "r1";
+             f.rig.saveResult("finished");
+         },
+         "saveresult", reply("resultreceived", "<ruid>r1</ruid>"),
+         [](Faults& f) { return f.rig.session.pendingResults.empty(); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         rig.comms.ResetConnection();
-        transport = &rig.useChunks();
-        rig.comms.cAddressF->setEditText(QStringLiteral("exams.example.org/exam/"));
-        rig.comms.ConnectionCall();
-        transport->accept();
-        rig.shown.clear();
-        const std::string bytes = redirectThere + list;
-        std::size_t from = 0;
-        for (const std::size_t size : row.reads) {
-            transport->deliver(std::string_view(bytes).substr(from, size));
-            from += size;
+        rig.window.state = RunPhase::idle;
+        logOn();
+        std::size_t failed = 0;
+        for (std::size_t at = 1; at < underWay.size(); at += row.everyNth) {
+            rig.comms.callName = "pinger";
+            rig.comms.SendCall();
+            transport->drainAll();
+            transport->written.clear();
+            transport->deliver(underWay.substr(0, at));
+            row.request(*this);
+            transport->drainAll();
+            const bool early = requestsOf(transport->written, row.call) > 0;
+            transport->deliver(underWay.substr(at));
+            transport->drainAll();
+            const bool sent = requestsOf(transport->written, row.call) == 1;
+            transport->deliver(row.answer);
+            const bool asExpected = !early && sent && rig.shown.empty() && rig.comms.sessionActive && row.done(*this);
+            if (!asExpected && failed++ == 0)
+                ADD_FAILURE() << "made at byte " << at << (early ? ": it went out early" : "")
+                              << "; shown " << testing::PrintToString(rig.shown);
         }
-        EXPECT_TRUE(rig.shown.empty());
-        EXPECT_EQ(rig.session.userId, "u1");
+        EXPECT_EQ(failed, 0u);
+    }
+}
+
+// A grant that came after the candidate was told that the start got no answer in time opened the
+// test under that message, or after it; so did one nobody asked for. The answers to a start are
+// acted on only while it is under way: the test is neither stored nor opened, and Start takes
+// clicks again.
+TEST_F(Faults, AGrantNoStartAwaitsOpensNothing)
+{
+    const std::string grant = reply("permissiongranted", "<contentid>t1</contentid><activepackage>1</activepackage>"
+                                                         "<ovtranbank>00000000000000000100</ovtranbank>");
+    const struct {
+        const char* what;
+        std::function<void(Faults&)> play;
+        Strings shown;
+    } rows[] = {
+        {"while the no-answer message is on screen",
+         [&grant](Faults& f) {
+             f.rig.comms.StartContent("t1");
+             TovDlg::setModalHook([&f, &grant](TovDlg& dialog) {
+                 f.rig.shown.push_back(dialog.ovMessage->text().toStdString());
+                 f.transport->deliver(grant);
+                 dialog.ModalCall(dialog.DlgOK);
+             });
+             f.rig.comms.StartTimeOut();
+             f.answerAsTheRig();
+         },
+         {"No answer in 30 seconds."}},
+        {"after it",
+         [&grant](Faults& f) {
+             f.rig.comms.StartContent("t1");
+             f.rig.comms.StartTimeOut();
+             f.transport->deliver(grant);
+         },
+         {"No answer in 30 seconds."}},
+        {"without a start", [&grant](Faults& f) { f.transport->deliver(grant); }, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        rig.comms.ResetConnection();
+        logOn();
+        row.play(*this);
+        EXPECT_EQ(rig.shown, row.shown);
+        const Strings calls = rig.window.takeCalls();
+        EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("openBank"); }));
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(folderPath + "Servert1_1")));
         EXPECT_TRUE(rig.comms.sessionActive);
     }
 }

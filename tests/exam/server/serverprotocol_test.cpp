@@ -188,4 +188,20 @@ TEST(ServerMessage, CallDataIsDecodedAndAppendedAndBrokenCallDataAddsNothing)
     EXPECT_TRUE(redirect.identified && redirect.examEnabled);
 }
 
+// The call data is decoded in the message's own room and put behind the rest, which keeps its
+// order: the elements after the call data move through a buffer when they are few, and trade
+// places with it in place when they pass a megabyte. Either way gives the same text.
+TEST(ServerMessage, TheRestComesFirstAndTheCallDataLastHoweverLongEither)
+{
+    const std::string callData = "<ruid>r7</ruid>" + std::string(3000, 'c');
+    for (const std::size_t afterLength : {std::size_t{10}, (std::size_t{1} << 20) + 10}) {
+        SCOPED_TRACE(afterLength);
+        const std::string after = "<tail>" + std::string(afterLength, 't') + "</tail><ovMessage>k</ovMessage>";
+        const std::string head = "HTTP/1.1 200 OK\r\n\r\n<head>h</head>";
+        const std::string message =
+            head + " <ovcalldata>" + packCallData(callData, servercallconstants::receiveSelectors) + "</ovcalldata>\r\n" + after;
+        EXPECT_TRUE(servermessage::read(message).text == head + after + callData);
+    }
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "testresultsserver.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -248,6 +252,58 @@ TEST_F(SessionLink, AfterALogOffAnotherServerGetsNoCredentials)
     EXPECT_EQ(other.requests()[0].path, "/other/");
     EXPECT_EQ(other.requests()[0].userName, "");
     EXPECT_EQ(other.requests()[0].data, "");
+}
+
+} // namespace
+
+namespace {
+
+// Runs the event loop, waking for each event, until the condition holds; false after the link's
+// patience. Many round trips in a row take no longer than their events.
+bool eachEventUntil(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(linkPatience);
+    QTimer wake;
+    wake.start(100);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// A Connect right after a log-off once opened a connection that sent nothing: the log-on was told
+// unanswered after 34 s, and its request reached the server 50 s later. Two hundred times over, the
+// candidate connects again the moment a log-off ends, within the event that ends it, whether the
+// server keeps the connection after its approval or closes it: each time the first request leaves
+// on the connection just opened, the log-on follows on it, and the log-off goes there too; no
+// connection is left without its requests.
+TEST_F(SessionLink, EveryConnectRightAfterALogOffSendsAsItsConnectionOpens)
+{
+    constexpr int cycles = 200;
+    for (int cycle = 0; cycle < cycles; cycle += 2) {
+        resultsserver::Behaviour closing;
+        closing.close = resultsserver::Behaviour::Close::WithinReply;
+        closing.closeAfterBytes = std::numeric_limits<std::size_t>::max();
+        server.misbehave("logoff", {});
+        server.misbehave("logoff", closing);
+    }
+    QObject::connect(&rig.comms, &TovComms::loggedOff, &rig.comms,
+                     [this] { connectAs(server.address("/exam/"), "alice", "wonder land"); });
+    connectAs(server.address("/exam/"), "alice", "wonder land");
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        ASSERT_TRUE(eachEventUntil([this] { return rig.session.userId == "u1"; })) << "cycle " << cycle;
+        rig.comms.LogOff(1);
+        ASSERT_TRUE(eachEventUntil([this] { return rig.session.userId.empty(); })) << "cycle " << cycle;
+    }
+    std::vector<Strings> callsOn(static_cast<std::size_t>(server.connectionsAccepted()));
+    for (const Request& request : server.requests())
+        callsOn[static_cast<std::size_t>(request.connection - 1)].push_back(request.sessionPath.empty() ? "first" : request.call);
+    ASSERT_GE(callsOn.size(), static_cast<std::size_t>(cycles));
+    for (std::size_t connection = 0; connection < static_cast<std::size_t>(cycles); ++connection)
+        EXPECT_EQ(callsOn[connection], (Strings{"first", "listcontent", "logoff"})) << "connection " << connection + 1;
+    EXPECT_TRUE(rig.shown.empty());
 }
 
 } // namespace

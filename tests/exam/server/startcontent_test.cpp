@@ -257,14 +257,16 @@ TEST_F(StartContent, CachedTestFileAndNewPackage)
     EXPECT_TRUE(rig.shown.empty());
 }
 
-// The grant resumes the server's live attempt of that content under its result id, or begins a
-// new one; without a test in the grant the cached file opens; a test no folder takes is told.
+// The grant, each answering a start under way, resumes the server's live attempt of that content
+// under its result id, or begins a new one; without a test in the grant the cached file opens; a
+// test no folder takes is told.
 TEST_F(StartContent, GrantTakesTheLiveAttemptAndOpensTheStoredTest)
 {
     const std::string live = "<recordt1><ruid>ruidLIVE1</ruid><questionPos>2</questionPos></recordt1>";
     ChunkTransport& transport = rig.connectThroughChunks();
     rig.session.liveResults = live;
-    const auto grant = [&transport](const std::string& data) {
+    const auto grant = [this, &transport](const std::string& data) {
+        rig.session.startRequest = ServerSession::Post{"startnofile", {}, "GET "};
         transport.deliver(resultsserver::messageBytes({"permissiongranted", true, {}, data, true, true}));
     };
     grant("<contentid>t1</contentid><activepackage>3</activepackage><ovtranbank>" + bankBytes("one") + "</ovtranbank>");

@@ -61,21 +61,33 @@ TEST(TovComms, LogOnAfterTheRedirectIsWrittenWholeSevenBytesAtATime)
     EXPECT_TRUE(rig.window.takeCalls().empty());
 }
 
-TEST(TovComms, AShortUserNameSendsNoCredentials)
+// A user name of three characters or fewer sends no credentials, and nor does one the box holds
+// only blanks of: no-break, ideographic and zero-width spaces used to go out as a user name (the
+// latter two as question marks, which the code page holds in their place).
+TEST(TovComms, AShortOrBlankUserNameSendsNoCredentials)
 {
-    CommsRig rig;
-    ChunkTransport& transport = rig.connectThroughChunks();
-    rig.comms.cUsername->setText(QStringLiteral("bob"));
-    rig.comms.cPassword->setText(QStringLiteral("secret"));
-    transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
-    transport.drainAll();
-    EXPECT_TRUE(transport.written.starts_with("GET /exam/s1/listcontent HTTP/1.1\r\n"));
-    EXPECT_NE(transport.written.find("<ovcalldata></ovcalldata>"), std::string::npos);
+    for (const char16_t* typed : {u"bob", u"\u00A0\u00A0\u00A0\u00A0", u"\u3000\u3000\u3000\u3000", u"\u200B\u200B\u200B\u200B",
+                                  u"\t\u00A0\u200B\u3000\u00AD "}) {
+        SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
+        CommsRig rig;
+        ChunkTransport& transport = rig.connectThroughChunks();
+        rig.comms.cUsername->setText(QString::fromUtf16(typed));
+        rig.comms.cPassword->setText(QStringLiteral("secret"));
+        transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
+        transport.drainAll();
+        EXPECT_TRUE(transport.written.starts_with("GET /exam/s1/listcontent HTTP/1.1\r\n"));
+        EXPECT_NE(transport.written.find("<ovcalldata></ovcalldata>"), std::string::npos);
+    }
 }
 
-// Each reply, by the exam window's state: the window calls it makes, the messages shown, and
-// whether the session and the saved start request are still there afterwards (a start refused,
-// or a session ended, takes the request with it and gives the Start button back).
+// Each reply to a logged-on candidate, by the exam window's state: the window calls it makes, the
+// messages shown, and whether the session, its connection and the saved start request are still
+// there afterwards (a start refused, or a session ended, takes the request with it and gives the
+// Start button back). A reply whose header block lacks the server's identity is a foreign peer's
+// however the reads bring it: it used to be ignored in a test when it came whole, and to end the
+// session when its header block came alone, and a foreign peer met while idle was told and the
+// session ended twice. Nothing of it is acted on; its connection goes, as nothing more can be read
+// on it, and the session ends, told, only while idle.
 TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
 {
     const Strings reset = {"freeServerPage", "ConnectMI caption Connect to Server...", "hide ContentsMI",
@@ -83,8 +95,6 @@ TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
                            "enable ConnectToServerButton", "removeServerMenus", "show SaveResults1",
                            "enable SaveResults1", "show FileOpenItem", "enable FileOpenItem", "show Reopen",
                            "enable Reopen", "caption Orvandel Exam"};
-    Strings resetTwice = reset;
-    resetTwice.insert(resetTwice.end(), reset.begin(), reset.end());
     const std::string identityLines = "Server: " + std::string(servercallconstants::identityText) + "\r\n"
         + std::string(servercallconstants::examEnabledLine) + "\r\n";
     const std::string foreign = "HTTP/1.1 200 OK\r\nServer: Apache\r\n\r\n<html>Welcome</html>";
@@ -96,18 +106,20 @@ TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
         Strings shown;
         bool sessionAfter;
         bool startRequestAfter;
+        bool connectionAfter = sessionAfter;
     } rows[] = {
         {"no identity, idle", RunPhase::idle, messageBytes({"pingreceived", true, {}, {}, false, true}), reset,
          {"Not a results server."}, false, false},
-        {"no identity, test running", RunPhase::test, messageBytes({"pingreceived", true, {}, {}, false, true}), {}, {}, true, true},
+        {"no identity, test running", RunPhase::test, messageBytes({"pingreceived", true, {}, {}, false, true}), {}, {}, true, true,
+         false},
         {"no exam-enabled line, idle", RunPhase::idle, messageBytes({"pingreceived", true, {}, {}, true, false}), reset,
          {"Not for exams now."}, false, false},
         {"no exam-enabled line, finished", RunPhase::finished, messageBytes({"pingreceived", true, {}, {}, true, false}), {}, {}, true,
          true},
         {"identity only in the call data, idle", RunPhase::idle, messageBytes({"pingreceived", true, {}, identityLines, false, false}),
          reset, {"Not a results server."}, false, false},
-        {"a foreign peer while a test runs", RunPhase::test, foreign, reset, {}, false, false},
-        {"a foreign peer while idle", RunPhase::idle, foreign, resetTwice, {"Not a results server."}, false, false},
+        {"a foreign peer while a test runs", RunPhase::test, foreign, {}, {}, true, true, false},
+        {"a foreign peer while idle", RunPhase::idle, foreign, reset, {"Not a results server."}, false, false},
         {"a redirect while a test runs", RunPhase::test, resultsserver::redirectBytes("/other/"), {}, {}, true, true},
         {"nobankfound", RunPhase::idle, messageBytes({"nobankfound", true, {}, {}, true, true}), {"reenableStart"}, {"No such test."},
          true, false},
@@ -122,13 +134,14 @@ TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
     for (const auto& row : rows) {
         CommsRig rig;
         ChunkTransport& transport = rig.connectThroughChunks();
+        rig.session.userId = "u1";
         rig.window.state = row.examState;
         rig.session.startRequest = ServerSession::Post{"start", "", "GET "};
         transport.deliver(row.reply);
         EXPECT_EQ(rig.window.takeCalls(), row.calls) << row.what;
         EXPECT_EQ(rig.shown, row.shown) << row.what;
         EXPECT_EQ(rig.comms.sessionActive, row.sessionAfter) << row.what;
-        EXPECT_EQ(transport.isOpen(), row.sessionAfter) << row.what;
+        EXPECT_EQ(transport.isOpen(), row.connectionAfter) << row.what;
         EXPECT_EQ(rig.session.startRequest.has_value(), row.startRequestAfter) << row.what;
         EXPECT_TRUE(transport.written.empty()) << row.what;
         EXPECT_FALSE(rig.comms.awaitingReply) << row.what;
@@ -328,8 +341,18 @@ TEST(TovComms, AReplyCutShortIsGivenBackAndTheReplyTimerCopiesNothing)
 // held: the call data was decoded into a second string, and the test copied out of the message to
 // be stored. The message is decoded in its own room and the test stored from where it stands, so
 // that a grant costs little more than the reply itself while it comes in, is read and is stored.
+// The reply is one of 5.4 MB, where the 4 MB that such a second room takes stand far above what the
+// rest of the work holds, in the socket's reads of 4 MB, which bring a header block and megabytes of
+// body at once.
 TEST(TovComms, AnAcceptedReplyCostsAboutItsOwnSize)
 {
+    std::string bytes(256, '\0');
+    std::iota(bytes.begin(), bytes.end(), '\0');
+    std::string bank = "00000000000000000100"; // a bank's header, as far as the start looks at it
+    while (bank.size() < (std::size_t{4} << 20))
+        bank += bytes;
+    const std::string grant = messageBytes(
+        {"permissiongranted", true, {}, "<contentid>t1</contentid><ovtranbank>" + bank + "</ovtranbank>", true, true});
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string folderPath = QDir(folder.path()).absolutePath().toStdString() + "/";
@@ -338,15 +361,7 @@ TEST(TovComms, AnAcceptedReplyCostsAboutItsOwnSize)
     rig.window.records = {"<id>t1</id><activepackage>1</activepackage><maxattempts>0</maxattempts>"};
     ChunkTransport& transport = rig.connectThroughChunks();
     rig.comms.StartContent("t1");
-
-    std::string bytes(256, '\0');
-    std::iota(bytes.begin(), bytes.end(), '\0');
-    std::string bank = "00000000000000000100"; // a bank's header, as far as the start looks at it
-    while (bank.size() < (std::size_t{2} << 20))
-        bank += bytes;
-    const std::string grant = messageBytes(
-        {"permissiongranted", true, {}, "<contentid>t1</contentid><ovtranbank>" + bank + "</ovtranbank>", true, true});
-    constexpr std::size_t readSize = std::size_t{64} << 10;
+    constexpr std::size_t readSize = std::size_t{4} << 20;
     const std::optional<std::size_t> peak = testsupport::peakHeapDuring([&] {
         for (std::size_t at = 0; at < grant.size(); at += readSize)
             transport.deliver(std::string_view(grant).substr(at, readSize));

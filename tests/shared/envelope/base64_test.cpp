@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -108,6 +109,37 @@ TEST(Base64, DecodesBrokenAndWholeTextsOfAnyLengthAsTheStandardSays)
         ASSERT_EQ(count.has_value(), expected.has_value()) << text;
         if (count) {
             ASSERT_EQ(inPlace.substr(0, *count), *expected) << "in place: " << text;
+        }
+    }
+}
+
+// A long text is decoded in its own place in parts side by side, whose bytes are then moved
+// together: it gives what decoding it whole gives, padding at its end included, and a break, or
+// padding, anywhere else fails it, in the first part or in a later one.
+TEST(Base64, ALongTextDecodesInPlaceInPartsAsWhole)
+{
+    // Just over a megabyte of text, from which it goes in parts.
+    std::string bytes((std::size_t{3} << 18) + 301, '\0');
+    std::mt19937 random(5);
+    for (char& c : bytes)
+        c = static_cast<char>(random());
+    const std::string text = base64::encode(bytes);
+    ASSERT_TRUE(text.ends_with("=="));
+    std::string inPlace = text;
+    const std::optional<std::size_t> count = base64::decodeInPlace(inPlace);
+    ASSERT_EQ(count, bytes.size());
+    EXPECT_TRUE(inPlace.substr(0, *count) == bytes);
+    // Besides places inside parts, the last character of a first part, however many parts the
+    // machine's cores make.
+    std::vector<std::size_t> places{10, text.size() / 2 + 1, text.size() - 5};
+    for (const std::size_t parts : {2, 3, 4})
+        places.push_back((text.size() / parts + 3) / 4 * 4 - 1);
+    for (const std::size_t at : places) {
+        for (const char changed : {'*', '='}) {
+            SCOPED_TRACE(std::to_string(at) + changed);
+            std::string broken = text;
+            broken[at] = changed;
+            EXPECT_FALSE(base64::decodeInPlace(broken).has_value());
         }
     }
 }

@@ -66,6 +66,29 @@ TEST(TextScrambler, UnscramblingRestoresTheText)
     }
 }
 
+// A long text is scrambled in parts side by side, each starting on the key's first character: it
+// comes out as when its pieces, each a whole number of keys long, are scrambled one by one, and
+// unscrambles to itself.
+TEST(TextScrambler, ALongTextScramblesAsItsPiecesDo)
+{
+    std::string text(std::size_t{3} << 20, '\0');
+    std::mt19937 random(11);
+    std::generate(text.begin(), text.end(), [&random] { return static_cast<char>(random()); });
+    const std::string key = "an odd key of 29 characters!!";
+    const std::size_t from = 17;
+    std::string whole = text;
+    ASSERT_TRUE(encryptTextInPlace(whole, from, key));
+    std::string pieces = text;
+    for (std::size_t at = from; at < pieces.size(); at += key.size() * 997) {
+        std::string piece = pieces.substr(at, key.size() * 997);
+        encryptTextInPlace(piece, 0, key);
+        pieces.replace(at, piece.size(), piece);
+    }
+    EXPECT_TRUE(whole == pieces);
+    ASSERT_TRUE(decryptTextInPlace(whole, from, key));
+    EXPECT_TRUE(whole == text);
+}
+
 TEST(TextScrambler, CharactersOutsideTheAlphabetStay)
 {
     const std::string outside = "~\r\n\t\x80\xE9\xFF";
