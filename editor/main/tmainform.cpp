@@ -24,6 +24,7 @@
 #include "shellrequests.h"
 #include "showontop.h"
 #include "spellform.h"
+#include "stackingorder.h"
 #include "editorsettings.h"
 #include "emptymenu.h"
 #include "startsequence.h"
@@ -217,9 +218,13 @@ void TMainForm::changeEvent(QEvent* event)
 
 void TMainForm::showInspectors()
 {
+    // As they lie: their places keep the controls of those below clear of those above.
+    std::vector<QWidget*> shown;
     for (QWidget* tool : toolWindows())
         if (tool->isVisible())
-            tool->raise();
+            shown.push_back(tool);
+    for (QWidget* tool : inStackingOrder(shown))
+        tool->raise();
 }
 
 bool TMainForm::FormCloseQuery()
