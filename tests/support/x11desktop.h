@@ -4,6 +4,8 @@
 // screenshots of the whole screen, and a window manager (openbox) of the test's own, so that
 // windows are placed, raised and given the focus as on a desktop.
 
+#include "keptpictures.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -202,12 +204,10 @@ inline QImage screen()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
-// Keeps a screenshot for a person to look at, in ORVANDEL_SCREENSHOTS (/tmp by default).
+// Keeps a screenshot for a person to look at, where keptpictures.h keeps pictures.
 inline void keep(const QImage& picture, const char* name)
 {
-    const QString folder = qEnvironmentVariableIsEmpty("ORVANDEL_SCREENSHOTS") ? QStringLiteral("/tmp")
-                                                                                : qEnvironmentVariable("ORVANDEL_SCREENSHOTS");
-    picture.save(folder + "/" + name);
+    keepPicture(picture, QString::fromUtf8(name));
 }
 
 // The screen once nothing on it has changed for quietMs: what was shown last is painted, an
