@@ -5,6 +5,7 @@
 // or fail on one that another user left there.
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QtGlobal>
 
@@ -13,4 +14,9 @@ inline bool keepPicture(const QImage& picture, const QString& name)
 {
     const QString folder = qEnvironmentVariable("ORVANDEL_SCREENSHOTS");
     return folder.isEmpty() || picture.save(folder + "/" + name);
+}
+
+inline bool keepPicture(const QPixmap& picture, const QString& name)
+{
+    return keepPicture(picture.toImage(), name);
 }
