@@ -219,17 +219,19 @@ TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
         if (roomForAll)
             toolwindowlayout::expectLittleOverlap(before, maximised() ? 5 : 3);
         const Controls inSight = roomForAll ? Controls::all : Controls::pressed;
+        const x11test::TopLevels opened = x11test::shownTopLevels();
         for (const auto& [name, frame] : before) {
-            toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()), inSight);
+            toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()), inSight, opened);
             toolwindowlayout::expectWhole(name, *form->forms.form(name.c_str()));
         }
         // The main window made active again by a click on its tool bar brings its tool windows up
         // as they lay: before, they were raised in one fixed order, and a window planned to lie
         // under another's empty part came over its controls.
         clickToolBarOf(*form);
+        const x11test::TopLevels clicked = x11test::shownTopLevels();
         for (const auto& [name, frame] : before)
             toolwindowlayout::expectControlsUncovered(name + " after a click on the tool bar",
-                                                      *form->forms.form(name.c_str()), inSight);
+                                                      *form->forms.form(name.c_str()), inSight, clicked);
         before["main window"] = x11test::frameOnceShown(*form);
         x11test::keepScreen(maximised() ? "editor-tool-windows" : "editor-tool-windows-own-size");
         form->close();
@@ -341,9 +343,10 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
     // each other's buttons, the column's included.
     if (screen.height() >= 900)
         toolwindowlayout::expectLittleOverlap(frames);
+    const x11test::TopLevels shown = x11test::shownTopLevels();
     for (const auto& [name, frame] : frames) {
         toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()),
-                                                  screen.height() >= 900 ? Controls::all : Controls::pressed);
+                                                  screen.height() >= 900 ? Controls::all : Controls::pressed, shown);
         toolwindowlayout::expectWhole(name, *form->forms.form(name.c_str()));
     }
     x11test::keepScreen("editor-first-places");
