@@ -3,8 +3,8 @@
 // window stands beside the Properties window, not over its labels; page windows open in the part
 // of the page area the tool windows leave free; the find window moves off the text it finds; a
 // click on the main window leaves every control in sight; and a restart puts every window back
-// where it was, to the pixel. The frames are read from the window
-// manager (xprop, xwininfo); the screenshots are for a person to look at.
+// where it was, to the pixel. The frames are read from the window manager (xprop, xwininfo); the
+// screenshots are for a person to look at.
 #include "editorfixture.h"
 
 #include "capturewindow.h"
