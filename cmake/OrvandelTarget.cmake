@@ -215,6 +215,18 @@ function(orvandel_test_entry entry)
   endif()
 endfunction()
 
+# A ctest entry that runs a test program on an X server of its own (Xvfb, of the screen size given
+# as WIDTHxHEIGHT) on the xcb platform, with the leak suppressions given and any further arguments:
+# orvandel_display_test(entry program screen suppressions [argument...]).
+function(orvandel_display_test entry program screen suppressions)
+  add_test(NAME ${entry}
+    COMMAND xvfb-run -a -s "-screen 0 ${screen}x24" $<TARGET_FILE:${program}> ${ARGN}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_tests_properties(${entry} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;ORVANDEL_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;LSAN_OPTIONS=suppressions=${suppressions}")
+  orvandel_test_entry(${entry} DISPLAY)
+endfunction()
+
 # Most of a test case's time in a process of its own goes on starting the process (the sanitizer
 # runtime, Qt, fonts, and the browsers a process's cases share), so an executable's cases run a
 # share to a process: one ctest entry per six sources, named <executable>_<k>of<n>, whose cases

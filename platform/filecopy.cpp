@@ -2,6 +2,7 @@
 
 #include "filestream.h"
 #include "paths.h"
+#include "writepoints.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -64,6 +65,7 @@ CopyResult copyNew(std::string_view source, std::string_view target)
         ::unlink(native.c_str());
         return {CopyStatus::Failed, "cannot write " + native + ": " + reason};
     }
+    writepoints::passed(native);
     return {CopyStatus::Copied, {}};
 }
 

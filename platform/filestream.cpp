@@ -1,6 +1,7 @@
 #include "filestream.h"
 
 #include "paths.h"
+#include "writepoints.h"
 
 #include <cerrno>
 #include <cstring>
@@ -157,6 +158,7 @@ bool SafeWriter::append(std::string_view bytes)
         } else {
             bytes.remove_prefix(static_cast<std::size_t>(count));
             written += count;
+            writepoints::passed(temporary);
         }
     }
     startWritingOut();
@@ -187,8 +189,10 @@ WriteResult SafeWriter::commit()
     }
     if (ok() && ::rename(temporary.c_str(), target.c_str()) != 0)
         fail("cannot replace " + target);
-    if (ok())
+    if (ok()) {
         temporary.clear();
+        writepoints::passed(target);
+    }
     discard();
     return {ok(), error_};
 }

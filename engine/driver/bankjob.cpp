@@ -8,6 +8,7 @@
 #include "jobpages.h"
 #include "launcher.h"
 #include "paths.h"
+#include "placedoutput.h"
 #include "reviewsettings.h"
 #include "tagtext.h"
 #include "textoperations.h"
@@ -15,7 +16,6 @@
 #include "tovdlg.h"
 #include "tovprog.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -40,12 +40,6 @@ enum BankText {
     examNotStarted = 1187,
 };
 
-void removeFile(const std::string& path)
-{
-    std::error_code ignored;
-    std::filesystem::remove(paths::nativePath(path), ignored);
-}
-
 class Run {
 public:
     Run(TMainForm& engine, int kind) : engine(engine), standalone(kind == BankJob::standaloneProgram) {}
@@ -61,6 +55,7 @@ private:
     }
 
     bool chooseOutput();
+    bool beginOutput();
     bool writeBank();
     bool finishProgram();
     bool offerBank();
@@ -69,6 +64,8 @@ private:
     const bool standalone;
     std::string examProgram; // the exam program beside the engine (standalone programs)
     std::string output;      // the bank, or for a standalone program its intermediate ".ovz"
+    std::string bank;        // where the bank is written
+    PlacedOutput placing;
 };
 
 bool Run::chooseOutput()
@@ -93,13 +90,29 @@ bool Run::chooseOutput()
     return true;
 }
 
+// Starts the output, the bank or the program, in a work folder beside it (PlacedOutput): a
+// standalone program's bank goes there for the job's own use. False, with the author told why,
+// when its place cannot take it.
+bool Run::beginOutput()
+{
+    const std::string made = standalone ? paths::changeExtension(output, ".exe") : output;
+    const outputfolder::Result begun = placing.begin(made, PlacedOutput::Entry::file);
+    if (!begun.ok) {
+        engine.showJobEnd(text(standalone ? programNotWritten : bankNotWritten) + crLf + crLf + made + crLf + begun.reason,
+                          JobEnd::failed);
+        return false;
+    }
+    bank = standalone ? placing.temporaryPath(paths::fileName(output)) : placing.writingPath(output);
+    return true;
+}
+
 // Writes the bank; false when there is nothing more to do for this job.
 bool Run::writeBank()
 {
     engine.ovProg->showProgress(0, "", text(writingBank));
     int lastMaximum = -1;
     const bankfile::WriteResult written =
-        engine.exporter.writeBank(output, true, engine.jobText, [this, &lastMaximum](int position, int maximum) {
+        engine.exporter.writeBank(bank, true, engine.jobText, [this, &lastMaximum](int position, int maximum) {
             if (maximum != lastMaximum) {
                 engine.ovProg->initProgress(position, maximum);
                 lastMaximum = maximum;
@@ -112,8 +125,9 @@ bool Run::writeBank()
         return false;
     }
     if (!written.mediaWritten) {
-        if (standalone)
-            removeFile(output);
+        // A bank is kept all the same, as the message says; a program is not made.
+        if (!standalone)
+            placing.putInPlace(engine);
         engine.showJobEnd(text(noMedia), JobEnd::failed);
         return false;
     }
@@ -123,12 +137,13 @@ bool Run::writeBank()
 bool Run::finishProgram()
 {
     const std::string program = paths::changeExtension(output, ".exe");
-    const filebytes::WriteResult written = examstart::writeProgram(engine, examProgram, output, program);
-    removeFile(output);
+    const filebytes::WriteResult written = examstart::writeProgram(engine, examProgram, bank, placing.writingPath(program));
     if (!written.ok) {
         engine.showJobEnd(text(programNotWritten) + crLf + crLf + program + crLf + written.error, JobEnd::failed);
         return true;
     }
+    if (!placing.putInPlace(engine))
+        return true;
     if (!engine.jobQueue.empty())
         return true;
     if (!ask(text(runProgram)))
@@ -142,6 +157,8 @@ bool Run::offerBank()
 {
     engine.ovProg->hide();
     engine.ovProg->lower();
+    if (!placing.putInPlace(engine))
+        return true;
     if (!engine.jobQueue.empty())
         return true;
     if (engine.examProgramPath.empty()) {
@@ -187,7 +204,7 @@ bool Run::makeBank()
     }
     jobpages::appendSettingsFile(engine);
     engine.jobText = setTag(engine.jobText, "cSet", std::to_string(engine.charSet));
-    if (!writeBank())
+    if (!beginOutput() || !writeBank())
         return true;
     return standalone ? finishProgram() : offerBank();
 }

@@ -4,6 +4,7 @@
 #include "codepage.h"
 #include "contentspage.h"
 #include "controlstyle.h"
+#include "copiedoutputquestion.h"
 #include "datestamp.h"
 #include "dialogcomponent.h"
 #include "examstart.h"
@@ -22,9 +23,7 @@
 #include "tmainform.h"
 #include "tovdlg.h"
 #include "tovprog.h"
-#include "workfolder.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -44,25 +43,6 @@ enum ContentsText {
 
 constexpr const char* builtInContentsPage = "Settings/Contents.ovq";
 constexpr const char* preparedPageSuffix = "temp4453.ovq";
-
-// Files the job makes for its own use, removed whichever way it ends.
-class TemporaryFiles {
-public:
-    TemporaryFiles() = default;
-    TemporaryFiles(const TemporaryFiles&) = delete;
-    TemporaryFiles& operator=(const TemporaryFiles&) = delete;
-    ~TemporaryFiles()
-    {
-        for (const std::string& file : files) {
-            std::error_code ignored;
-            std::filesystem::remove(paths::nativePath(file), ignored);
-        }
-    }
-    const std::string& add(std::string file) { return files.emplace_back(std::move(file)); }
-
-private:
-    std::vector<std::string> files;
-};
 
 class ContentsRun {
 public:
@@ -96,9 +76,10 @@ private:
     std::string folder; // the folder it is in, with a trailing "/"
     std::string menu;   // the contents menu of a contents program
     std::vector<std::string> unwritten;
-    TemporaryFiles temporaries;
-    // A copied contents folder's media folder gives way to the new one, with the page and
-    // AUTORUN.INF that are written over, once the author agrees; the files copied only where
+    // Everything the job writes, the files for its own use (the prepared page, the contents
+    // program's bank) too, goes to a work folder beside the contents first. A copied contents
+    // folder's media folder gives way to the new one, with the page, AUTORUN.INF and the tests'
+    // control pages that are written over, once the author agrees; the files copied only where
     // missing (the start program, the icon, the layers' blank page) add and replace nothing.
     PlacedOutput placing;
 };
@@ -138,14 +119,23 @@ bool ContentsRun::chooseOutput(DialogComponent& dialog, std::string& rememberedF
     output = codepage::fromQString(dialog.fileName);
     folder = paths::folderOf(output);
     rememberedFolder = folder;
-    return true;
+    // A contents page comes with its media folder, a contents program is one file.
+    const outputfolder::Result begun =
+        isWeb() ? placing.begin(paths::join(folder, cdfolder::mediaFolder), PlacedOutput::Entry::folderInPlace)
+                : placing.begin(output, PlacedOutput::Entry::file);
+    if (begun.ok)
+        return true;
+    if (isWeb())
+        copiedoutputquestion::showNotPlaced(engine, begun);
+    else
+        engine.showJobEnd(text(contentsProgramNotWritten) + crLf + crLf + output + crLf + begun.reason, JobEnd::failed);
+    return false;
 }
 
 bool ContentsRun::makeWebContents()
 {
     if (!chooseOutput(*engine.SaveWebDialog, engine.lastWebOutputDir, "Contents.html"))
         return false;
-    workfolder::removeLeftovers(folder);
     engine.ovProg->initProgress(0, 100);
     engine.ovProg->showProgress(0, text(contentsCaption), text(makingContents));
     // The list goes where the page shows its marker, in a block of its own that grows with the
@@ -158,12 +148,14 @@ bool ContentsRun::makeWebContents()
         return false;
     if (const std::size_t end = page->rfind("</form>"); !split.listTemplate.empty() && end != std::string::npos)
         page->insert(end, ovExport::courseListBlock(split.listTemplate));
-    engine.exporter.course = {[this](int n) { return text(n); }, [this] { engine.ovProg->stepProgress(); }};
-    if (const filebytes::WriteResult written = engine.exporter.writeCoursePage(output, *page, placing.writingPath(output));
-        !written.ok)
+    engine.exporter.course = {[this](int n) { return text(n); }, [this] { engine.ovProg->stepProgress(); },
+                              [this](const std::string& path) { return placing.writingPath(path); }};
+    if (const filebytes::WriteResult written = engine.exporter.writeCoursePage(output, *page); !written.ok)
         unwritten.push_back(output + ": " + written.error);
     engine.ovProg->stepProgress();
-    if (const std::string failed = cdfolder::copyWhenMissing("Helper/start.exe", folder, cdfolder::startProgram);
+    const std::string startProgram = paths::join(folder, cdfolder::startProgram);
+    if (const std::string failed =
+            cdfolder::copyWhenMissing("Helper/start.exe", startProgram, placing.writingPath(startProgram));
         !failed.empty())
         unwritten.push_back(failed);
     return true;
@@ -181,11 +173,12 @@ bool ContentsRun::preparePage()
     return usePreparedPage(split.page + listTexts);
 }
 
-// The page (the value of its ovQuestion element) saved beside the output as the page that the job
-// goes on with; false when it could not be saved.
+// The page (the value of its ovQuestion element) saved in the job's work folder as the page that
+// the job goes on with; false when it could not be saved.
 bool ContentsRun::usePreparedPage(const std::string& page)
 {
-    const std::string prepared = temporaries.add(paths::changeExtension(output, "") + preparedPageSuffix);
+    const std::string prepared =
+        placing.temporaryPath(paths::changeExtension(paths::fileName(output), "") + preparedPageSuffix);
     const filebytes::WriteResult saved = envelope::saveFile("<ovQuestion>" + page + "</ovQuestion>", prepared);
     if (!saved.ok) {
         unwritten.push_back(prepared + ": " + saved.error);
@@ -193,6 +186,7 @@ bool ContentsRun::usePreparedPage(const std::string& page)
     }
     engine.questionFiles[0] = prepared;
     engine.questionRefs[0] = testlistfile::newReference(prepared);
+    engine.preparedFrom = {{prepared, engine.jobFile}};
     return true;
 }
 
@@ -230,7 +224,7 @@ bool ContentsRun::makeContentsProgram()
     setProgramSettings();
     if (!jobpages::prepare(engine, true))
         return false;
-    const std::string bank = temporaries.add(paths::changeExtension(output, ".ovz"));
+    const std::string bank = placing.temporaryPath(paths::changeExtension(paths::fileName(output), ".ovz"));
     const bankfile::WriteResult written = engine.exporter.writeBank(bank, true, engine.jobText);
     if (!written.ok) {
         engine.showJobEnd(text(contentsBankNotWritten) + crLf + crLf + bank + crLf + written.error, JobEnd::failed);
@@ -240,7 +234,7 @@ bool ContentsRun::makeContentsProgram()
         engine.showJobEnd(text(contentsWithoutMedia), JobEnd::failed);
         return false;
     }
-    const filebytes::WriteResult program = examstart::writeProgram(engine, examProgram, bank, output);
+    const filebytes::WriteResult program = examstart::writeProgram(engine, examProgram, bank, placing.writingPath(output));
     if (!program.ok) {
         engine.showJobEnd(text(contentsProgramNotWritten) + crLf + crLf + output + crLf + program.error, JobEnd::failed);
         return false;
@@ -251,7 +245,8 @@ bool ContentsRun::makeContentsProgram()
 // The icon and AUTORUN.INF; false when something of the contents could not be written.
 bool ContentsRun::finishFolder()
 {
-    if (const std::string failed = cdfolder::copyWhenMissing(cdfolder::icon, folder, cdfolder::icon); !failed.empty())
+    const std::string icon = paths::join(folder, cdfolder::icon);
+    if (const std::string failed = cdfolder::copyWhenMissing(cdfolder::icon, icon, placing.writingPath(icon)); !failed.empty())
         unwritten.push_back(failed);
     engine.ovProg->stepProgress();
     const std::string autorun = paths::join(folder, cdfolder::autorunFile);
@@ -268,7 +263,9 @@ bool ContentsRun::finishFolder()
 
 void ContentsRun::offer() const
 {
-    if (!ask(isWeb() ? jobpages::webClosing(engine, text(openContents)) : text(openContents)))
+    const jobpages::ListedMessage question =
+        isWeb() ? jobpages::webClosing(engine, text(openContents)) : jobpages::ListedMessage{text(openContents), {}};
+    if (jobpages::show(engine, question, TovDlg::modeYesNo, TovDlg::defaultYes) == TovDlg::mrNo)
         return;
     if (isWeb())
         platform::launcher().openDocument(output);

@@ -13,7 +13,7 @@
 #include <vector>
 
 inline constexpr int firstEngineText = 1000;
-inline constexpr int engineTextCount = 204;
+inline constexpr int engineTextCount = 206;
 
 struct EngineLanguage {
     int charSet = 0;

@@ -11,24 +11,37 @@ JobDriver* JobDrivers::find(DriverName name) const
     return found == drivers.end() ? nullptr : found->second.get();
 }
 
+namespace {
+
+const JobKind kinds[] = {
+    {0, {DriverName::makeBank, 5}},
+    {1, {DriverName::makeWebTest, 1}},
+    {2, {DriverName::makeWebTest, 1}},
+    {3, {DriverName::makeWebTest, 2}},
+    {4, {DriverName::makeWebTest, 3}},
+    {5, {DriverName::makeWebTest, 4}},
+    {6, {DriverName::makeBank, 6}},
+    {7, {DriverName::makeZipPackage}},
+    {8, {DriverName::makeVersion4Export}},
+    {101, {DriverName::makeContentsCD, 101, true}},
+    {102, {DriverName::makeContentsCD, 102, true}},
+    {103, {DriverName::makeContentsCD, 103, true}},
+    {104, {DriverName::makeContentsCD, 104, true}},
+    {500, {DriverName::previewQuestion, 0, true}},
+    {600, {DriverName::previewPage, 0, true}},
+};
+
+} // namespace
+
+std::span<const JobKind> jobKinds()
+{
+    return kinds;
+}
+
 std::optional<JobRoute> routeOf(int createChoice)
 {
-    switch (createChoice) {
-    case 0: return JobRoute{DriverName::makeBank, 5};
-    case 6: return JobRoute{DriverName::makeBank, 6};
-    case 1:
-    case 2: return JobRoute{DriverName::makeWebTest, 1};
-    case 3: return JobRoute{DriverName::makeWebTest, 2};
-    case 4: return JobRoute{DriverName::makeWebTest, 3};
-    case 5: return JobRoute{DriverName::makeWebTest, 4};
-    case 7: return JobRoute{DriverName::makeZipPackage};
-    case 8: return JobRoute{DriverName::makeVersion4Export};
-    case 101:
-    case 102:
-    case 103:
-    case 104: return JobRoute{DriverName::makeContentsCD, createChoice, true};
-    case 500: return JobRoute{DriverName::previewQuestion, 0, true};
-    case 600: return JobRoute{DriverName::previewPage, 0, true};
-    default: return std::nullopt;
-    }
+    for (const JobKind& kind : kinds)
+        if (kind.createChoice == createChoice)
+            return kind.route;
+    return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 class TMainForm;
 
@@ -48,6 +49,15 @@ struct JobRoute {
     int argument = 0;
     bool endsRun = false;
 };
+
+// A kind of job that runs something: its "CreateChoice" and its route.
+struct JobKind {
+    int createChoice;
+    JobRoute route;
+};
+
+// Every kind of job that runs something, in the order of their numbers.
+std::span<const JobKind> jobKinds();
 
 // The route of a "CreateChoice"; nothing for a kind that runs nothing (the run goes on).
 std::optional<JobRoute> routeOf(int createChoice);

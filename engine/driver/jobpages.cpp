@@ -1,5 +1,6 @@
 #include "jobpages.h"
 
+#include "codepage.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "programfolder.h"
@@ -22,36 +23,48 @@ enum PagesText {
     pagesLocked = 1152,
 };
 
-// heading, a blank line and the files, one a line.
-std::string namedFiles(const std::string& heading, const std::vector<std::string>& files)
+// A part of a message: a heading, the files it names and a line after them ("" for none).
+struct Part {
+    std::string heading;
+    std::vector<std::string> files;
+    std::string after;
+};
+
+// The first part's heading as the text; its files, then each other part with its heading (after a
+// blank line), as the lines.
+ListedMessage listed(const std::vector<Part>& parts)
 {
-    std::string message = heading + crLf;
-    for (const std::string& file : files)
-        message += crLf + file;
+    ListedMessage message;
+    for (const Part& part : parts) {
+        if (&part == &parts.front())
+            message.text = part.heading;
+        else
+            message.lines << QString() << codepage::toQString(part.heading);
+        for (const std::string& file : part.files)
+            message.lines << codepage::toQString(file);
+        if (!part.after.empty())
+            message.lines << codepage::toQString(part.after);
+    }
     return message;
 }
 
-// The one message naming what was left out: pages of a newer version, protected pages, then the
-// files not found or damaged with the question whether to go on without them.
-std::string leftOutMessage(const TMainForm& engine, const LeftOut& leftOut)
+// The one message naming what was left out: the question whether to go on without the files not
+// found or damaged, when there are any, with those files; then the pages of a newer version and
+// the protected pages, each part under its heading.
+ListedMessage leftOutMessage(const TMainForm& engine, const LeftOut& leftOut)
 {
-    std::vector<std::string> parts;
-    if (!leftOut.newerPages.empty())
-        parts.push_back(namedFiles(engine.messageText(pagesTooNew), leftOut.newerPages) + crLf
-                        + engine.messageText(useNewestEngine));
-    if (!leftOut.protectedPages.empty())
-        parts.push_back(namedFiles(engine.messageText(pagesLocked), leftOut.protectedPages));
-    // The question comes last, followed by the files it asks about.
+    std::vector<Part> parts;
     if (leftOut.anyNotFound()) {
         std::vector<std::string> files = leftOut.missingPages;
         files.insert(files.end(), leftOut.damagedPages.begin(), leftOut.damagedPages.end());
         files.insert(files.end(), leftOut.missingMedia.begin(), leftOut.missingMedia.end());
-        parts.push_back(namedFiles(engine.messageText(filesMissing), files));
+        parts.push_back({engine.messageText(filesMissing), std::move(files), {}});
     }
-    std::string message;
-    for (const std::string& part : parts)
-        message += (message.empty() ? "" : std::string(crLf) + crLf) + part;
-    return message;
+    if (!leftOut.newerPages.empty())
+        parts.push_back({engine.messageText(pagesTooNew), leftOut.newerPages, engine.messageText(useNewestEngine)});
+    if (!leftOut.protectedPages.empty())
+        parts.push_back({engine.messageText(pagesLocked), leftOut.protectedPages, {}});
+    return listed(parts);
 }
 
 } // namespace
@@ -74,6 +87,7 @@ PreparationSources sources(TMainForm& engine)
     sources.programFolder = platform::programFolder();
     sources.questionFiles.assign(engine.questionFiles.begin(), engine.questionFiles.begin() + engine.questionCount);
     sources.questionRefs.assign(engine.questionRefs.begin(), engine.questionRefs.begin() + engine.questionCount);
+    sources.preparedFrom = engine.preparedFrom;
     sources.passwordRemembered = [&engine](std::string_view stored) { return engine.rememberedPasswords.opens(stored); };
     sources.defaultControlStyle = engine.messageText(defaultControlStyle);
     sources.applyTestStyle = [&engine](std::string& style, const std::string& page, std::string& pageText, int mode,
@@ -90,23 +104,32 @@ bool prepare(TMainForm& engine, bool bankMode, bool rename, int mode)
                                                         engine.jobText, sources(engine));
     if (leftOut.empty())
         return true;
-    const std::string message = leftOutMessage(engine, leftOut);
+    const ListedMessage message = leftOutMessage(engine, leftOut);
     if (!leftOut.anyNotFound()) {
-        engine.showJobEnd(message, JobEnd::incomplete);
+        show(engine, message, TovDlg::modeOk, TovDlg::defaultYes);
+        engine.noteJobEnd(JobEnd::incomplete);
         return true;
     }
-    const bool goOn = engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
+    const bool goOn = show(engine, message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
     engine.noteJobEnd(goOn ? JobEnd::incomplete : JobEnd::cancelled);
     return goOn;
 }
 
-std::string webClosing(const TMainForm& engine, const std::string& closing)
+int show(TMainForm& engine, const ListedMessage& message, int mode, int defaultButton)
 {
-    const std::vector<std::string> sounds = engine.exporter.soundsBrowsersCannotPlay();
-    if (sounds.empty())
-        return closing;
-    const std::string message = namedFiles(engine.messageText(unplayableSounds), sounds);
-    return closing.empty() ? message : message + crLf + crLf + closing;
+    if (message.lines.empty())
+        return engine.ovDlg->showMessageBox(message.text, mode, defaultButton);
+    return engine.ovDlg->showListMessage(message.text, message.lines, mode, defaultButton);
+}
+
+ListedMessage webClosing(const TMainForm& engine, const std::string& closing)
+{
+    std::vector<Part> parts;
+    if (!closing.empty())
+        parts.push_back({closing, {}, {}});
+    if (const std::vector<std::string> sounds = engine.exporter.soundsBrowsersCannotPlay(); !sounds.empty())
+        parts.push_back({engine.messageText(unplayableSounds), sounds, {}});
+    return listed(parts);
 }
 
 WebJob webJob(TMainForm& engine, PageTemplates& templates)

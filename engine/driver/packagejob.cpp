@@ -4,6 +4,7 @@
 #include "dialogcomponent.h"
 #include "jobpages.h"
 #include "paths.h"
+#include "placedoutput.h"
 #include "textoperations.h"
 #include "tmainform.h"
 #include "tovprog.h"
@@ -37,6 +38,7 @@ private:
     const PackageKind& kind;
     std::set<std::string>& written;
     std::string output;
+    PlacedOutput placing;
 };
 
 bool PackageRun::chooseOutput()
@@ -62,10 +64,17 @@ bool PackageRun::chooseOutput()
 
 void PackageRun::write()
 {
-    const std::string failure = kind.write(engine, output);
+    if (const outputfolder::Result begun = placing.begin(output, PlacedOutput::Entry::file); !begun.ok) {
+        engine.ovProg->hide();
+        engine.showJobEnd(text(kind.notWrittenText) + crLf + crLf + output + crLf + begun.reason, JobEnd::failed);
+        return;
+    }
+    const std::string failure = kind.write(engine, output, placing.writingPath(output));
     engine.ovProg->hide();
     if (!failure.empty())
         engine.showJobEnd(failure, JobEnd::failed);
+    else
+        placing.putInPlace(engine);
 }
 
 bool PackageRun::makePackage()
@@ -102,16 +111,16 @@ PackageProgress packageProgress(TMainForm& engine)
     return progress;
 }
 
-std::string writeVersion4(TMainForm& engine, const std::string& output)
+std::string writeVersion4(TMainForm& engine, const std::string& output, const std::string& writtenAt)
 {
     const filebytes::WriteResult written =
-        engine.exporter.writeVersion4Export(paths::folderOf(engine.jobFile), output, packageProgress(engine));
+        engine.exporter.writeVersion4Export(paths::folderOf(engine.jobFile), writtenAt, packageProgress(engine));
     return written.ok ? std::string() : engine.messageText(packageNotWritten) + crLf + crLf + output + crLf + written.error;
 }
 
-std::string writeZip(TMainForm& engine, const std::string& output)
+std::string writeZip(TMainForm& engine, const std::string& output, const std::string& writtenAt)
 {
-    const ziparchive::Result packed = engine.exporter.writeZipPackage(engine.jobFile, output, packageProgress(engine));
+    const ziparchive::Result packed = engine.exporter.writeZipPackage(engine.jobFile, writtenAt, packageProgress(engine));
     return packed.ok ? std::string() : ziparchive::message(engine.messageText(ziparchive::failedText), output, packed);
 }
 
@@ -124,12 +133,12 @@ bool PackageJob::run(TMainForm& engine, int)
 
 std::unique_ptr<PackageJob> zipPackageJob()
 {
-    return std::make_unique<PackageJob>(PackageKind{".zip", &TMainForm::SavePackageDialog, writeZip});
+    return std::make_unique<PackageJob>(PackageKind{".zip", &TMainForm::SavePackageDialog, ziparchive::failedText, writeZip});
 }
 
 std::unique_ptr<PackageJob> version4PackageJob()
 {
-    return std::make_unique<PackageJob>(PackageKind{".ov4", &TMainForm::SaveExportPackage, writeVersion4});
+    return std::make_unique<PackageJob>(PackageKind{".ov4", &TMainForm::SaveExportPackage, packageNotWritten, writeVersion4});
 }
 
 std::string packageName(std::string_view name, std::string_view extension)

@@ -18,9 +18,11 @@ class DialogComponent;
 struct PackageKind {
     std::string extension;                           // ".zip", ".ov4"
     DialogComponent* TMainForm::*dialog = nullptr;   // the save dialog of the main form
-    // Writes the prepared pages of the running job to output: "" when it did, else the message
-    // that says why not.
-    std::function<std::string(TMainForm& engine, const std::string& output)> write;
+    int notWrittenText = 0;                          // the engine text that says it was not written
+    // Writes the prepared pages of the running job as the file output, at writtenAt (where the
+    // output is made whole before it takes its place): "" when it did, else the message that
+    // says why not.
+    std::function<std::string(TMainForm& engine, const std::string& output, const std::string& writtenAt)> write;
 };
 
 class PackageJob final : public JobDriver {

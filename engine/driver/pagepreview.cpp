@@ -1,6 +1,8 @@
 #include "pagepreview.h"
 
+#include "cdfolder.h"
 #include "codepage.h"
+#include "copiedoutputquestion.h"
 #include "dialogcomponent.h"
 #include "filebytes.h"
 #include "jobpages.h"
@@ -59,6 +61,11 @@ void PagePreview::run()
         return;
     engine.jobText = ovOpen(engine.jobFile);
     PlacedOutput placing;
+    const std::string media = paths::join(engine.lastWebOutputDir, cdfolder::mediaFolder);
+    if (const outputfolder::Result begun = placing.begin(media, PlacedOutput::Entry::folder); !begun.ok) {
+        copiedoutputquestion::showNotPlaced(engine, begun);
+        return;
+    }
     const std::optional<std::string> html = singlewebpage::write(engine, engine.lastWebOutputDir, placing, unwritten);
     if (!html)
         return;
@@ -74,8 +81,8 @@ void PagePreview::run()
     }
     if (!placing.putInPlace(engine))
         return;
-    if (const std::string sounds = jobpages::webClosing(engine, ""); !sounds.empty())
-        engine.ovDlg->showMessageBox(sounds, TovDlg::modeOk, TovDlg::defaultYes);
+    if (const jobpages::ListedMessage sounds = jobpages::webClosing(engine, ""); !sounds.empty())
+        jobpages::show(engine, sounds, TovDlg::modeOk, TovDlg::defaultYes);
     platform::launcher().openDocument(chosen);
 }
 

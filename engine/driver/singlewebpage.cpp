@@ -18,12 +18,12 @@
 namespace singlewebpage {
 namespace {
 
-// The page's media beside it, in a folder of the engine's own that an earlier run's copies
-// leave first, so a medium changed since shows as it is now.
-bool copyMedia(TMainForm& engine, const std::string& folder, PlacedOutput& placing)
+// The page's media beside it, in a folder of their own made anew, so a medium changed since an
+// earlier run shows as it is now.
+bool copyMedia(TMainForm& engine, const std::string& folder, const PlacedOutput& placing)
 {
     const std::string media = paths::join(folder, cdfolder::mediaFolder);
-    outputfolder::Result result = placing.makeReady([&] { return outputfolder::makeReady(placing.writingPath(media)); });
+    outputfolder::Result result = outputfolder::makeReady(placing.writingPath(media));
     if (result.ok)
         result = engine.exporter.copyMediaFiles(paths::withTrailingSeparator(placing.writingPath(media)));
     if (!result.ok)
@@ -32,19 +32,25 @@ bool copyMedia(TMainForm& engine, const std::string& folder, PlacedOutput& placi
 }
 
 // The blank picture and page that the page's layers and sound frame load beside it, as a web
-// test's folder has them; an existing file of either name is left as it is.
-void addLayerFiles(const std::string& folder, std::vector<std::string>& unwritten)
+// test's folder has them; an existing entry of either name is left as it is.
+void addLayerFiles(const std::string& folder, const PlacedOutput& placing, std::vector<std::string>& unwritten)
 {
+    namespace fs = std::filesystem;
     const std::string blankPicture = paths::join(folder, "buttons/blank.gif");
     std::error_code error;
-    std::filesystem::create_directories(paths::nativePath(paths::folderOf(blankPicture)), error);
-    const filebytes::CopyResult copied =
-        filebytes::copyNew(paths::join(platform::programFolder(), "buttons/blank.gif"), blankPicture);
-    if (error || copied.status == filebytes::CopyStatus::Failed)
-        unwritten.push_back(blankPicture + ": " + (error ? error.message() : copied.error));
+    if (!fs::exists(fs::symlink_status(paths::nativePath(blankPicture), error))) {
+        const std::string target = placing.writingPath(blankPicture);
+        fs::create_directories(paths::nativePath(paths::folderOf(target)), error);
+        const filebytes::CopyResult copied =
+            error ? filebytes::CopyResult{}
+                  : filebytes::copyNew(paths::join(platform::programFolder(), "buttons/blank.gif"), target);
+        if (error || copied.status == filebytes::CopyStatus::Failed)
+            unwritten.push_back(blankPicture + ": " + (error ? error.message() : copied.error));
+    }
     const std::string blankPage = paths::join(folder, "blank.htm");
-    if (!paths::isExistingFile(blankPage)) {
-        const filebytes::WriteResult written = filebytes::write(blankPage, "<!DOCTYPE html>\n<html><body></body></html>");
+    if (!fs::exists(fs::symlink_status(paths::nativePath(blankPage), error))) {
+        const filebytes::WriteResult written =
+            filebytes::write(placing.writingPath(blankPage), "<!DOCTYPE html>\n<html><body></body></html>");
         if (!written.ok)
             unwritten.push_back(blankPage + ": " + written.error);
     }
@@ -52,7 +58,7 @@ void addLayerFiles(const std::string& folder, std::vector<std::string>& unwritte
 
 } // namespace
 
-std::optional<std::string> write(TMainForm& engine, const std::string& folder, PlacedOutput& placing,
+std::optional<std::string> write(TMainForm& engine, const std::string& folder, const PlacedOutput& placing,
                                  std::vector<std::string>& unwritten)
 {
     // A page left out (damaged, missing, newer, protected) is named as every output names it.
@@ -61,13 +67,13 @@ std::optional<std::string> write(TMainForm& engine, const std::string& folder, P
     engine.exporter.htmlCharset = engine.htmlLanguageTag;
     if (!copyMedia(engine, folder, placing))
         return std::nullopt;
-    addLayerFiles(folder, unwritten);
+    addLayerFiles(folder, placing, unwritten);
     ExporterTemplates templates(engine.exporter);
     const QuestionPages pages =
         QuestionPageWriter(engine.exporter, jobpages::webJob(engine, templates)).writeQuestionPages("");
     for (const SideFile& file : pages.sideFiles) {
-        const std::string path = placing.writingPath(paths::join(folder, file.path));
-        const filebytes::WriteResult written = filebytes::write(path, file.bytes);
+        const std::string path = paths::join(folder, file.path);
+        const filebytes::WriteResult written = filebytes::write(placing.writingPath(path), file.bytes);
         if (!written.ok)
             unwritten.push_back(path + ": " + written.error);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // One prepared page written as a web page of its own, for the page preview and the contents
-// page: its media go into "ovresources/" of the page's folder (emptied first of an earlier
-// run's copies, or made beside a copy of one: PlacedOutput), the blank picture and page that its
-// layers load beside it, and the side files the page writer makes.
+// page: its media go into "ovresources/" of the page's folder, the blank picture and page that its
+// layers load beside it, and the side files the page writer makes, all where the output begun on
+// that media folder writes them (PlacedOutput).
 
 #include "placedoutput.h"
 
@@ -19,7 +19,7 @@ namespace singlewebpage {
 // writes it: the page's HTML, its files written into folder, where placing writes them; the files
 // that could not be written are added to unwritten, each with the reason. Nothing when the author
 // did not go on without a page left out, or the media folder was refused (its message shown).
-std::optional<std::string> write(TMainForm& engine, const std::string& folder, PlacedOutput& placing,
+std::optional<std::string> write(TMainForm& engine, const std::string& folder, const PlacedOutput& placing,
                                  std::vector<std::string>& unwritten);
 
 } // namespace singlewebpage

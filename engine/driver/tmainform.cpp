@@ -38,6 +38,8 @@ constexpr const char* noLanguageFileMessage = "Cannot find language file.";
 constexpr int browserNotStartedText = 1195;
 constexpr int noBrowserText = 1198;
 constexpr int browserFailedText = 1199;
+// The message refusing an output name that holds letters the language cannot hold.
+constexpr int nameOutsideCodePageText = 1205;
 
 // A kind of output without a driver says so instead of doing nothing.
 std::string notAvailableMessage(int createChoice)
@@ -221,10 +223,17 @@ QString TMainForm::saveDialogFolder(const std::string& remembered) const
 
 bool TMainForm::chooseOutputFile(DialogComponent& dialog)
 {
-    if (dialog.execute(this))
-        return true;
-    noteJobEnd(JobEnd::cancelled);
-    return false;
+    if (!dialog.execute(this)) {
+        noteJobEnd(JobEnd::cancelled);
+        return false;
+    }
+    // A name the language's code page cannot hold would be written elsewhere, its letters as "?".
+    if (!codepage::fromUtf8Exactly(dialog.fileName.toStdString())) {
+        ovDlg->showListMessage(messageText(nameOutsideCodePageText), {dialog.fileName}, TovDlg::modeOk, TovDlg::defaultYes);
+        noteJobEnd(JobEnd::refused);
+        return false;
+    }
+    return true;
 }
 
 void TMainForm::showJobEnd(const std::string& message, JobEnd end)

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -59,7 +60,8 @@ public:
     QString saveDialogFolder(const std::string& remembered) const;
     // The message for a page the web browser could not show (the launcher's failure handler).
     void showOpenFailure(const std::string& pathOrLink, platform::OpenFailure failure);
-    // Shows a save dialog for the output over the form; a cancelled dialog cancels the job.
+    // Shows a save dialog for the output over the form; a cancelled dialog cancels the job, and a
+    // name that holds letters the language cannot hold is refused, saying so.
     bool chooseOutputFile(DialogComponent& dialog);
     // Shows the message (with OK) of a job that ends as end.
     void showJobEnd(const std::string& message, JobEnd end);
@@ -86,6 +88,8 @@ public:
     std::array<std::string, questionLimit> questionFiles;
     std::array<std::string, questionLimit> questionRefs;
     int questionCount = 0;
+    // The author's page of each page file of questionFiles that the job prepared from it.
+    std::map<std::string, std::string> preparedFrom;
     std::string masterStyleName;
     std::array<std::string, engineTextCount> messageTexts; // the engine's language texts
     std::string fileDescription, productVersion, fileVersion, legalCopyright;

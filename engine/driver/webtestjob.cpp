@@ -28,11 +28,9 @@
 #include "tovprog.h"
 #include "tscorm.h"
 #include "webtestnames.h"
-#include "workfolder.h"
 #include "ziparchive.h"
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -69,16 +67,19 @@ private:
     bool isSiteFile() const { return kind == ovExport::siteFile || kind == ovExport::customSiteFile; }
     bool isScorm() const { return kind == ovExport::scormPackage; }
     std::string text(int n) const { return engine.messageText(n); }
-    void show(const std::string& message) const { engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes); }
-    bool ask(const std::string& message) const
+    void show(const jobpages::ListedMessage& message) const
     {
-        return engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
+        jobpages::show(engine, message, TovDlg::modeOk, TovDlg::defaultYes);
+    }
+    bool ask(const jobpages::ListedMessage& message) const
+    {
+        return jobpages::show(engine, message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
     }
 
     std::string& rememberedFolder() const;
     bool chooseOutput();
     std::string writingPath(const std::string& path) const { return placing.writingPath(path); }
-    outputfolder::Result makeReady(const std::function<outputfolder::Result()>& make);
+    bool beginOutput(const std::string& path);
     bool makePackageFolders();
     void readTestFiles();
     bool writePages();
@@ -131,10 +132,19 @@ bool WebTestRun::chooseOutput()
     return true;
 }
 
-// Makes an output folder ready (PlacedOutput); a site file's work folder never holds a copy.
-outputfolder::Result WebTestRun::makeReady(const std::function<outputfolder::Result()>& make)
+// Starts the output, whose main entry is path (a site file, else a folder), in a work folder
+// beside it (PlacedOutput); false, with the author told why, when that place cannot take it.
+bool WebTestRun::beginOutput(const std::string& path)
 {
-    return isSiteFile() ? make() : placing.makeReady(make);
+    const outputfolder::Result begun =
+        placing.begin(path, isSiteFile() ? PlacedOutput::Entry::file : PlacedOutput::Entry::folder);
+    if (begun.ok)
+        return true;
+    if (isSiteFile())
+        engine.showJobEnd(text(outputNotWritten) + crLf + crLf + withReason(output, begun.reason), JobEnd::failed);
+    else
+        copiedoutputquestion::showNotPlaced(engine, begun);
+    return false;
 }
 
 // The package folder and its Content folder, both emptied only when an earlier export made
@@ -147,8 +157,10 @@ bool WebTestRun::makePackageFolders()
         engine.showJobEnd(text(noOutputName) + crLf + crLf + paths::folderOf(output), JobEnd::failed);
         return false;
     }
+    if (!beginOutput(package))
+        return false;
     for (const std::string& folder : {package, paths::join(package, "Content")}) {
-        const outputfolder::Result ready = makeReady([&] { return outputfolder::makeReady(writingPath(folder)); });
+        const outputfolder::Result ready = outputfolder::makeReady(writingPath(folder));
         if (!ready.ok) {
             copiedoutputquestion::showNotPlaced(engine, ready);
             return false;
@@ -179,10 +191,12 @@ bool WebTestRun::writePages()
 {
     if (isSiteFile())
         engine.exporter.siteFilePath = output;
-    const outputfolder::Result ready = makeReady([this] {
-        return engine.exporter.makeOutputFolders(writingPath(output), engine.htmlLanguageTag, kind, engine.jobText,
-                                                 jobpages::sources(engine));
-    });
+    if (!isScorm() && !beginOutput(isSiteFile() ? output : ovExport::webTestFolder(output))) {
+        engine.ovProg->hide();
+        return false;
+    }
+    const outputfolder::Result ready = engine.exporter.makeOutputFolders(writingPath(output), engine.htmlLanguageTag,
+                                                                         kind, engine.jobText, jobpages::sources(engine));
     if (!ready.ok) {
         engine.ovProg->hide();
         copiedoutputquestion::showNotPlaced(engine, ready);
@@ -214,14 +228,14 @@ void WebTestRun::finishSiteFile(const TestLists& lists)
     if (kind == ovExport::siteFile)
         writeSiteBank(lists);
     if (unwritten.empty()) {
-        const SiteFileResult written = writeSiteFile(folder, output, kind == ovExport::siteFile);
+        const SiteFileResult written = writeSiteFile(folder, writingPath(output), kind == ovExport::siteFile);
         if (written.ok) {
             if (const std::optional<std::filesystem::path> runtime = platform::runtimeFolder().path)
                 deleteFolderTree(folder, true, true, paths::storedPath(*runtime));
             return;
         }
         unwritten.push_back(withReason(output, written.error));
-        if (written.failedPath != output)
+        if (written.failedPath != writingPath(output))
             unwritten.push_back(written.failedPath);
     }
     keptFolder = folder;
@@ -285,7 +299,6 @@ bool WebTestRun::makeWebTest()
     base = webtestnames::baseName(engine.jobFile);
     if (!chooseOutput())
         return false;
-    workfolder::removeLeftovers(paths::folderOf(output));
     if (isScorm()) {
         if (!engine.Scorm->askScormDetails(engine.jobText)) {
             engine.noteJobEnd(JobEnd::cancelled);
@@ -330,7 +343,7 @@ bool WebTestRun::makeWebTest()
     if (!unwritten.empty()) {
         std::string names;
         for (const std::string& file : unwritten)
-            names += crLf + file;
+            names += crLf + placing.placedPath(file);
         if (!keptFolder.empty())
             names += std::string(crLf) + crLf + text(workFolderKept) + crLf + keptFolder;
         engine.showJobEnd(text(outputNotWritten) + crLf + names, JobEnd::failed);
@@ -341,7 +354,7 @@ bool WebTestRun::makeWebTest()
         return true;
     if (engine.jobQueue.empty())
         close();
-    else if (const std::string sounds = jobpages::webClosing(engine, ""); !sounds.empty())
+    else if (const jobpages::ListedMessage sounds = jobpages::webClosing(engine, ""); !sounds.empty())
         show(sounds);
     return true;
 }

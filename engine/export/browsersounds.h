@@ -8,7 +8,9 @@
 
 namespace browsersounds {
 
-// Whether the file, by its kind, is a sound that Chromium and Firefox do not play.
+// Whether the file is a sound that Chromium and Firefox do not play: judged by what it holds
+// where its first bytes say (a WAV file holding MPEG layer II is refused whatever its name),
+// else by its kind.
 bool isUnplayable(std::string_view path);
 
 } // namespace browsersounds

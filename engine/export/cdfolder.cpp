@@ -26,17 +26,18 @@ std::optional<std::string> openedPage(std::string_view autorun)
     return page;
 }
 
-std::string copyWhenMissing(const std::string& source, const std::string& folder, const std::string& name)
+std::string copyWhenMissing(const std::string& source, const std::string& target, const std::string& writtenAt)
 {
-    const std::string target = paths::join(folder, name);
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(paths::nativePath(target), error)))
+        return {};
     const filebytes::CopyResult copied =
-        filebytes::copyNew(paths::join(platform::programFolder(), "Settings/" + source), target);
+        filebytes::copyNew(paths::join(platform::programFolder(), "Settings/" + source), writtenAt);
     if (copied.status == filebytes::CopyStatus::Failed)
         return target + ": " + copied.error;
-    if (copied.status == filebytes::CopyStatus::Copied && name == startProgram) {
-        namespace fs = std::filesystem;
-        std::error_code error;
-        fs::permissions(paths::nativePath(target), fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+    if (copied.status == filebytes::CopyStatus::Copied && paths::fileName(target) == startProgram) {
+        fs::permissions(paths::nativePath(writtenAt), fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                         fs::perm_options::add, error);
         if (error)
             return target + ": " + error.message();

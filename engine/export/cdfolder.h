@@ -24,9 +24,9 @@ std::string autorunText(std::string_view opened, bool throughStartProgram);
 // other text.
 std::optional<std::string> openedPage(std::string_view autorun);
 
-// Copies the file name from the program folder's "Settings/" + source into folder when folder
-// holds no file of that name; a missing source is skipped. "" when done or skipped, else why the
+// Copies the program folder's "Settings/" + source to writtenAt (where the output writes target)
+// when nothing lies at target; a missing source is skipped. "" when done or skipped, else why the
 // copy failed. A copied start program is made executable.
-std::string copyWhenMissing(const std::string& source, const std::string& folder, const std::string& name);
+std::string copyWhenMissing(const std::string& source, const std::string& target, const std::string& writtenAt);
 
 } // namespace cdfolder

@@ -115,6 +115,38 @@ void decideCopy(const fs::path& copy, const fs::path& made, const std::string& n
     }
 }
 
+// The entries of made against what lies in place, named after prefix: an entry of made takes the
+// place of a plain file of its name; the folder named copy goes whole (decideCopy); into any other
+// folder of the place that the output writes to, the output's entries go one by one, so that what
+// the folder holds besides stays.
+void decideEntries(const fs::path& place, const fs::path& made, const std::string& prefix, const std::string& copy,
+                   Replacement& decided)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(made, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code missing;
+        const fs::file_status there = fs::symlink_status(place / name, missing);
+        if (missing && missing != std::errc::no_such_file_or_directory) {
+            decided.error = paths::storedPath(place) + ": " + missing.message();
+            return;
+        }
+        const fs::file_status output = entry->symlink_status(error);
+        if (error || !fs::exists(there))
+            continue; // added: nothing of the place goes
+        if (fs::is_directory(there) && fs::is_directory(output) && name == copy)
+            decideCopy(place / name, entry->path(), name, decided);
+        else if (fs::is_directory(there) && fs::is_directory(output))
+            decideEntries(place / name, entry->path(), prefix + name + "/", "", decided);
+        else if (fs::is_regular_file(there) && fs::is_regular_file(output))
+            decided.goes.push_back(prefix + name);
+        else
+            decided.blocking.push_back(prefix + name + (fs::is_directory(there) ? "/" : ""));
+    }
+    if (error)
+        decided.error = paths::storedPath(made) + ": " + error.message();
+}
+
 } // namespace
 
 bool isCopy(const std::string& folder)
@@ -126,32 +158,19 @@ bool isCopy(const std::string& folder)
     return isPackage(path) || isEnginesPage(path / "control.htm") || isCdMediaFolder(path);
 }
 
+std::string copyHiddenBy(const std::string& folder)
+{
+    const fs::path path = paths::nativePath(folder);
+    const fs::path autorun = path.parent_path() / cdfolder::autorunFile;
+    if (path.filename() != cdfolder::mediaFolder || !isPlainFile(autorun) || cdfolder::openedPage(fileText(autorun)))
+        return {};
+    return paths::storedPath(autorun);
+}
+
 Replacement decide(const std::string& place, const std::string& made, std::string_view copy)
 {
     Replacement decided;
-    const fs::path placeFolder = paths::nativePath(place), madeFolder = paths::nativePath(made);
-    const std::string copyName = paths::nativePath(copy).string();
-    std::error_code error;
-    for (fs::directory_iterator entry(madeFolder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        std::error_code missing;
-        const fs::file_status there = fs::symlink_status(placeFolder / name, missing);
-        if (missing && missing != std::errc::no_such_file_or_directory) {
-            decided.error = place + ": " + missing.message();
-            break;
-        }
-        const fs::file_status output = entry->symlink_status(error);
-        if (error || !fs::exists(there))
-            continue; // added: nothing of the place goes
-        if (name == copyName && fs::is_directory(there) && fs::is_directory(output))
-            decideCopy(placeFolder / name, entry->path(), name, decided);
-        else if (fs::is_regular_file(there) && fs::is_regular_file(output))
-            decided.goes.push_back(name);
-        else
-            decided.blocking.push_back(name + (fs::is_directory(there) ? "/" : ""));
-    }
-    if (error)
-        decided.error = made + ": " + error.message();
+    decideEntries(paths::nativePath(place), paths::nativePath(made), "", paths::nativePath(copy).string(), decided);
     std::sort(decided.goes.begin(), decided.goes.end());
     std::sort(decided.blocking.begin(), decided.blocking.end());
     return decided;

@@ -18,6 +18,10 @@ namespace copiedoutput {
 // output is for the new output to say.
 bool isCopy(const std::string& folder);
 
+// The file that keeps folder from being known as such a copy: the AUTORUN.INF beside a CD's media
+// folder, changed so that it no longer reads as the engine writes it. "" when there is none.
+std::string copyHiddenBy(const std::string& folder);
+
 // What putting an output in its place does to the folder that holds the copy, decided once from
 // what lies on the disk: the author is asked about it, and it is what is done.
 struct Replacement {
@@ -38,7 +42,8 @@ struct Replacement {
 // whole output as it goes into place): an entry of made takes the place of a plain file of its
 // name, and the one named copy takes the place of that folder, which goes whole once each of its
 // files is one of the output's, of the same name or, where a name differs from output to output
-// (a server test's data), of the same shape.
+// (a server test's data), of the same shape. Into any other folder of the place that made holds
+// too (a course's tests, whose pages a contents page leads back from) its entries go one by one.
 Replacement decide(const std::string& place, const std::string& made, std::string_view copy);
 
 } // namespace copiedoutput

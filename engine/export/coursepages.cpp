@@ -12,6 +12,8 @@
 #include "textoperations.h"
 #include "webescape.h"
 
+#include <filesystem>
+
 namespace {
 
 // A page of the tree, read only when it is a regular file: a link to a device or a pipe named
@@ -19,6 +21,11 @@ namespace {
 std::string coursePageText(const std::string& path)
 {
     return paths::isExistingFile(path) ? ovOpen(path) : std::string();
+}
+
+std::string writtenAt(const ovExport::CourseHooks& course, const std::string& path)
+{
+    return course.writtenAt ? course.writtenAt(path) : path;
 }
 
 // A page of the engine's writing with the document type in front and a title in its head, when
@@ -35,8 +42,7 @@ std::string withTitle(std::string page, const std::string& title)
 
 } // namespace
 
-filebytes::WriteResult ovExport::writeCoursePage(const std::string& pagePath, const std::string& templateText,
-                                                 const std::string& savedAs)
+filebytes::WriteResult ovExport::writeCoursePage(const std::string& pagePath, const std::string& templateText)
 {
     const std::string folder = paths::folderOf(pagePath);
     const std::vector<std::string> folderNames = paths::parts(folder);
@@ -54,7 +60,7 @@ filebytes::WriteResult ovExport::writeCoursePage(const std::string& pagePath, co
         page = replaceAll(page, "[ovM title ovM]", title);
         page = replaceAll(page, "[ovM content ovM]", listCourseTests(folder, "\\", "\t\t", coursePage));
     }
-    return envelope::saveFile(page, savedAs.empty() ? pagePath : savedAs);
+    return envelope::saveFile(page, writtenAt(course, pagePath));
 }
 
 std::string ovExport::courseListBlock(const std::string& listTemplate)
@@ -106,11 +112,13 @@ std::string ovExport::listCourseTests(const std::string& baseFolder, const std::
         const std::string controlPath = paths::join(testFolder, "control.htm");
         const std::string control = coursePageText(controlPath);
         if (const std::string rewritten = coursetest::withBackControl(control, captions, back); rewritten != control) {
-            saveOvFile(rewritten, controlPath);
+            std::error_code ignored;
+            std::filesystem::create_directories(paths::nativePath(paths::folderOf(writtenAt(course, controlPath))), ignored);
+            saveOvFile(rewritten, writtenAt(course, controlPath));
             // A test opened from disk shows its control page from the script beside it.
             if (const std::string script = paths::join(testFolder, pagescript::fileName("control.htm"));
                 paths::isExistingFile(script))
-                saveOvFile(pagescript::form("control.htm", rewritten), script);
+                saveOvFile(pagescript::form("control.htm", rewritten), writtenAt(course, script));
         }
         if (course.stepProgress)
             course.stepProgress();

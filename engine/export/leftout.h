@@ -1,7 +1,9 @@
 #pragma once
 // What question preparation leaves out of an output, by reason: the one record from which the
 // engine both tells the author and decides how the job ended, so no page is left out unnamed.
+// Each page is named once, by the path the author knows it by, however often the list holds it.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,4 +17,11 @@ struct LeftOut {
     // Files the author is asked about: without them the output may lack what the author expects.
     bool anyNotFound() const { return !missingPages.empty() || !damagedPages.empty() || !missingMedia.empty(); }
     bool empty() const { return !anyNotFound() && newerPages.empty() && protectedPages.empty(); }
+
+    // Names file under a reason (one of the lists above) unless it is named there already.
+    static void add(std::vector<std::string>& reason, const std::string& file)
+    {
+        if (std::ranges::find(reason, file) == reason.end())
+            reason.push_back(file);
+    }
 };

@@ -20,13 +20,6 @@ namespace {
 // The work folder of site files, inside the private runtime folder.
 constexpr const char* siteFileFolderName = "res271203ov";
 
-// A web test's "NAME.htm" has its resources in "NAMEres" beside it.
-std::string webTestFolder(const std::string& outputPath)
-{
-    const std::string name = paths::fileName(outputPath);
-    return paths::folderOf(outputPath) + name.substr(0, name.size() - std::min<std::size_t>(name.size(), 4)) + "res";
-}
-
 // Copies source to target unless target exists or source is missing; a failed copy is the
 // folder's failure.
 filebytes::CopyStatus copyInto(const std::string& source, const std::string& target, outputfolder::Result& result)
@@ -43,6 +36,12 @@ bool copied(const std::string& source, const std::string& target, outputfolder::
 }
 
 } // namespace
+
+std::string ovExport::webTestFolder(const std::string& outputPath)
+{
+    const std::string name = paths::fileName(outputPath);
+    return paths::folderOf(outputPath) + name.substr(0, name.size() - std::min<std::size_t>(name.size(), 4)) + "res";
+}
 
 outputfolder::Result ovExport::makeOutputFolders(const std::string& path, const std::string& charset, int kind,
                                                  const std::string& jobText, const PreparationSources& sources)

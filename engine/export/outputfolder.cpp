@@ -118,30 +118,45 @@ std::string listedForm(const std::string& folder)
 
 } // namespace
 
-Result makeReady(const std::string& folder)
+Result mayTake(const std::string& folder)
 {
     const std::string path = listedForm(folder);
     if (!paths::isAbsolute(path))
         return refused(folder, "The path is not a full path.");
-    const std::filesystem::path native = paths::nativePath(path);
     struct stat info {};
-    if (::lstat(native.c_str(), &info) != 0) {
-        std::error_code error;
-        std::filesystem::create_directories(native, error);
-        if (error)
-            return refused(folder, error.message());
-    } else if (!S_ISDIR(info.st_mode)) {
+    if (::lstat(paths::nativePath(path).c_str(), &info) != 0)
+        return {};
+    if (!S_ISDIR(info.st_mode))
         return refused(folder); // a file, or a link that could lead anywhere
-    } else if (!isEmpty(native)) {
-        const std::optional<Entry> found = entryOf(path);
-        if ((found && isListed(*found)) || holdsOldMarker(path)) {
-            deleteFolderTree(path, true, false, path);
-        } else {
-            // A copy of an output folder is no longer the one the engine made, whatever it holds.
-            Result result = refused(folder);
-            result.heldCopy = copiedoutput::isCopy(path);
-            return result;
-        }
+    if (isEmpty(paths::nativePath(path)) || isEngines(path))
+        return {};
+    // A copy of an output folder is no longer the one the engine made, whatever it holds.
+    Result result = refused(folder);
+    result.heldCopy = copiedoutput::isCopy(path);
+    if (!result.heldCopy)
+        result.copyHiddenBy = copiedoutput::copyHiddenBy(path);
+    return result;
+}
+
+bool isEngines(const std::string& folder)
+{
+    const std::string path = listedForm(folder);
+    const std::optional<Entry> found = entryOf(path);
+    return (found && isListed(*found)) || holdsOldMarker(path);
+}
+
+Result makeReady(const std::string& folder)
+{
+    if (const Result judged = mayTake(folder); !judged.ok)
+        return judged;
+    const std::string path = listedForm(folder);
+    const std::filesystem::path native = paths::nativePath(path);
+    std::error_code error;
+    std::filesystem::create_directories(native, error);
+    if (error)
+        return refused(folder, error.message());
+    if (!isEmpty(native)) {
+        deleteFolderTree(path, true, false, path);
         if (!isEmpty(native))
             return refused(folder, "Some of its files could not be deleted.");
     }

@@ -34,6 +34,8 @@ struct Result {
     bool declined = false;
     // Refused because of these entries (copiedoutput::Replacement::blocking), relative to folder.
     std::vector<std::string> blocking = {};
+    // The file that keeps the folder from being known as a copy (copiedoutput::copyHiddenBy).
+    std::string copyHiddenBy = {};
 };
 
 // The engine texts of a copy's giving way: the question (followed by the folder, then the number
@@ -43,6 +45,8 @@ inline constexpr int replaceCopyText = 1173;
 inline constexpr int replacedCountText = 1200;
 inline constexpr int declinedText = 1201;
 inline constexpr int blockingText = 1202;
+// The heading of the file that keeps a folder from being known as a copy (Result::copyHiddenBy).
+inline constexpr int copyHiddenText = 1204;
 
 // Asked whether what goes (copiedoutput::Replacement::goes, paths relative to the place) may be
 // replaced or removed, so that a new output takes the place of a copy of an earlier one.
@@ -54,6 +58,15 @@ using MayReplaceCopy = std::function<bool(const std::string& place, const std::v
 // anything else (heldCopy when that is a copy of the engine's web output) or is no folder. On
 // success it is empty and listed.
 Result makeReady(const std::string& folder);
+
+// Whether an output may be made for folder, judged as makeReady judges it but with nothing
+// changed: ok when it is missing, empty or the engine's own; refused otherwise (heldCopy when it
+// holds a copy of the engine's web output).
+Result mayTake(const std::string& folder);
+
+// Whether folder is one the engine made ready before (the same folder, listed) or one an earlier
+// version marked as its own.
+bool isEngines(const std::string& folder);
 
 // The folders listed at from and below it, renamed to to: their entries follow them there.
 Result moveListed(const std::string& from, const std::string& to);

@@ -153,6 +153,9 @@ public:
     outputfolder::Result makeOutputFolders(const std::string& outputPath, const std::string& charset, int kind,
                                            const std::string& jobText, const PreparationSources& sources);
 
+    // The resource folder "NAMEres" of a web test whose start page is outputPath "NAME.htm".
+    static std::string webTestFolder(const std::string& outputPath);
+
     // --- Single pages ---
 
     // Copies every registered medium into folder (made with its parents when missing), under the
@@ -164,10 +167,12 @@ public:
     // --- Contents pages of a course ---
 
     // What the contents pages take from the engine's main form: its language texts (engine text
-    // number, "" when missing) and a step of its progress window.
+    // number, "" when missing), a step of its progress window, and where a file of the course's
+    // folder is written (its own path when none is given: an output is made whole beside its place).
     struct CourseHooks {
         std::function<std::string(int number)> messageText;
         std::function<void()> stepProgress;
+        std::function<std::string(const std::string& path)> writtenAt;
     };
     CourseHooks course;
 
@@ -176,10 +181,9 @@ public:
     // templateText is empty, the html block "ovCourseBuilder" titled with the folder's name (in the
     // character set htmlCharset). A template without a document type or a title gets them (the
     // title the folder's name). The control pages of the listed tests lead back to this page.
-    // The page is saved at savedAs where one is given (beside a copy it takes the place of).
-    // Not ok when it could not be written.
-    filebytes::WriteResult writeCoursePage(const std::string& pagePath, const std::string& templateText,
-                                           const std::string& savedAs = {});
+    // The page and the control pages are written where course.writtenAt says. Not ok when the
+    // page could not be written.
+    filebytes::WriteResult writeCoursePage(const std::string& pagePath, const std::string& templateText);
 
     // The block of a contents page made from a page where the list of tests goes: in the place,
     // width, layer and font of the page's marker text (listTemplate, its property text), holding

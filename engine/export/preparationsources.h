@@ -4,6 +4,7 @@
 // the progress count.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@ struct PreparationSources {
     std::string programFolder;              // the engine's folder, with "buttons/" and "cbuttons/"
     std::vector<std::string> questionFiles; // page files in test order ("" for a page not found)
     std::vector<std::string> questionRefs;  // the question reference of each page, same positions
+    // Pages the job prepared from an author's page (a contents page with its list), by their file:
+    // the author's page, by which such a page is judged and named and from whose folder its media
+    // are found.
+    std::map<std::string, std::string> preparedFrom;
     // Whether the passwords remembered in the editor open a page whose ovpsswrd holds stored (a
     // digest, or an older page's plain password).
     std::function<bool(std::string_view stored)> passwordRemembered;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace {
@@ -225,36 +226,42 @@ void ovExport::preparePage(std::size_t position, PreparationRun& run)
     const PreparationSources& sources = run.sources;
     Collected& collected = run.collected;
     const std::string& file = sources.questionFiles[position];
+    // A page the job prepared from an author's page is judged, named and finds its media as that
+    // page, wherever the prepared copy lies.
+    const auto preparedFrom = sources.preparedFrom.find(file);
+    const std::string& authors = preparedFrom == sources.preparedFrom.end() ? file : preparedFrom->second;
     const std::string reference = position < sources.questionRefs.size() ? sources.questionRefs[position] : "";
     LeftOut& leftOut = collected.leftOut;
-    if (!paths::isExistingFile(file)) {
+    if (!paths::isExistingFile(authors)) {
         // A page found nowhere is named by the path its reference holds.
-        leftOut.missingPages.push_back(file.empty() ? getTag(reference, "ovFileAbs") : file);
+        LeftOut::add(leftOut.missingPages, authors.empty() ? getTag(reference, "ovFileAbs") : authors);
         return;
     }
     if (sources.progressCount)
         sources.progressCount(collected.pagesRead);
     ++collected.pagesRead;
-    const envelope::Read read = envelope::openFile(file);
+    const envelope::Read read = envelope::openFile(authors);
     const questionpage::PageFault fault = questionpage::fileFault(read);
     if (fault == questionpage::PageFault::NewerVersion) {
-        leftOut.newerPages.push_back(file);
+        LeftOut::add(leftOut.newerPages, authors);
         return;
     }
     // A page that does not read whole (cut short, damaged inside its objects, garbage, another
     // kind of file) would go in as a blank or a broken one.
-    if (fault != questionpage::PageFault::None) {
-        leftOut.damagedPages.push_back(file);
+    std::optional<envelope::Read> preparedCopy;
+    const envelope::Read& prepared = authors == file ? read : preparedCopy.emplace(envelope::openFile(file));
+    if (fault != questionpage::PageFault::None || questionpage::fileFault(prepared) != questionpage::PageFault::None) {
+        LeftOut::add(leftOut.damagedPages, authors);
         return;
     }
-    std::string page = getTag(read.text, "ovQuestion");
-    const std::string password = getTag(page, "ovpsswrd");
+    std::string page = getTag(prepared.text, "ovQuestion");
+    const std::string password = getTag(authors == file ? page : getTag(read.text, "ovQuestion"), "ovpsswrd");
     if (!password.empty() && !(sources.passwordRemembered && sources.passwordRemembered(password))) {
-        leftOut.protectedPages.push_back(file);
+        LeftOut::add(leftOut.protectedPages, authors);
         return;
     }
     if (sources.applyTestStyle)
-        sources.applyTestStyle(run.testStyle, file, page, run.mode, testStyleText);
+        sources.applyTestStyle(run.testStyle, authors, page, run.mode, testStyleText);
     if (run.mode == singlePage) {
         pageWidth = getTagInt(page, "xSize", -1) - 6;
         pageHeight = pageAreaHeight = getTagInt(page, "ySize", -1);
@@ -268,7 +275,7 @@ void ovExport::preparePage(std::size_t position, PreparationRun& run)
             std::string path = run.buttonsFolder + image;
             registerMedia(paths::isExistingFile(path), path, false, run.rename, false);
         }
-    resolvePageMedia(page, paths::folderOf(file), run);
+    resolvePageMedia(page, paths::folderOf(authors), run);
 
     const bool preTest = getTagInt(page, "isPreTest", 0) != 0;
     if (bankMode)
@@ -279,7 +286,7 @@ void ovExport::preparePage(std::size_t position, PreparationRun& run)
     int& k = preTest ? collected.preTestCount : collected.questionCount;
     (preTest ? preTestList : questionList) += element(bankfile::pageElementName(static_cast<std::size_t>(k++)), entry) + crLf;
     pageList += element(bankfile::pageElementName(static_cast<std::size_t>(pageCount)), entry);
-    pageNames += element("questionName" + std::to_string(pageCount), file);
+    pageNames += element("questionName" + std::to_string(pageCount), authors);
     ++pageCount;
 }
 

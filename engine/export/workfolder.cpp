@@ -51,7 +51,7 @@ WorkFolder::WorkFolder(const std::string& path)
 {
     const std::string target = paths::withoutTrailingSeparator(paths::withSlashes(path));
     const std::string parent = paths::folderOf(target);
-    workfolder::removeLeftovers(parent);
+    workfolder::removeLeftovers(parent, paths::fileName(target));
     for (int attempt = 0; attempt < workFolderTries; ++attempt) {
         std::string pattern = paths::nativePath(parent + "." + paths::fileName(target) + ".orvandel-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
@@ -92,13 +92,19 @@ bool isWorkFolderName(std::string_view name)
         && std::all_of(unique.begin(), unique.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-void removeLeftovers(const std::string& folder)
+bool isWorkFolderOf(std::string_view name, std::string_view output)
+{
+    return isWorkFolderName(name) && name.size() == 1 + output.size() + workFolderMark.size() + workFolderUniqueLength
+        && name.substr(1, output.size()) == output;
+}
+
+void removeLeftovers(const std::string& folder, std::string_view output)
 {
     std::vector<fs::path> leftovers;
     std::error_code error;
     for (fs::directory_iterator entry(paths::nativePath(folder), error), end; !error && entry != end; entry.increment(error)) {
         struct stat info {};
-        if (isWorkFolderName(entry->path().filename().string()) && ::lstat(entry->path().c_str(), &info) == 0
+        if (isWorkFolderOf(entry->path().filename().string(), output) && ::lstat(entry->path().c_str(), &info) == 0
             && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
             leftovers.push_back(entry->path());
     }

@@ -2,7 +2,7 @@
 // A hidden work folder of the engine beside what it makes (".NAME.orvandel-XXXXXX" in the folder
 // that holds NAME), where an output is made whole before it takes its place by renaming. The run
 // that made it holds a lock on it while it lives, so a work folder that no run holds is what a
-// killed run left behind: the next output into that place removes it.
+// killed run left behind: the next output of that name into that place removes it.
 
 #include <string>
 #include <string_view>
@@ -10,7 +10,7 @@
 class WorkFolder {
 public:
     // Makes the work folder for path (a file or folder still to be made or replaced) beside it;
-    // leftover work folders there go first.
+    // the leftover work folders of that name go first.
     explicit WorkFolder(const std::string& path);
     // The work folder goes, with what is left in it.
     ~WorkFolder();
@@ -34,8 +34,12 @@ namespace workfolder {
 // Whether name has the form of the engine's work folders.
 bool isWorkFolderName(std::string_view name);
 
-// Removes the work folders in folder that no run holds: the engine's own (by their form, kind and
-// owner), never a link or anything else.
-void removeLeftovers(const std::string& folder);
+// Whether name has the form of the work folders made for an output named output.
+bool isWorkFolderOf(std::string_view name, std::string_view output);
+
+// Removes the work folders in folder made for an output named output that no run holds: the
+// engine's own (by their form, kind and owner), never a link, another output's or an author's
+// folder of a like name.
+void removeLeftovers(const std::string& folder, std::string_view output);
 
 } // namespace workfolder

@@ -4,6 +4,7 @@
 #include "paths.h"
 #include "textoperations.h"
 #include "workfolder.h"
+#include "writepoints.h"
 
 #include <filesystem>
 
@@ -36,6 +37,7 @@ Result pack(const std::string& workingFolder, const std::string& entry, const st
     std::filesystem::rename(paths::nativePath(temporary), paths::nativePath(archivePath), error);
     if (error)
         return {false, error.message()};
+    writepoints::passed(archivePath);
     return {};
 }
 

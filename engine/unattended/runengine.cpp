@@ -104,8 +104,8 @@ constexpr Ending endings[] = {
      "or the exam program (or --exam) did not start or failed"},
     {std::nullopt, 2, "runengine was called wrongly, or could not leave the job in the settings store"},
     {JobEnd::refused, 3,
-     "a job was refused: its test list is missing or unreadable, it has nothing to make, or the engine "
-     "lacks its kind of output or a program it needs"},
+     "a job was refused: its test list is missing or unreadable, it has nothing to make, a name holds "
+     "letters that the language cannot hold, or the engine lacks its kind of output or a program it needs"},
     {JobEnd::cancelled, 4, "a job was cancelled: a dialog or form was not accepted"},
     {JobEnd::incomplete, 5,
      "the output was made without some of its files: missing or damaged pages, missing media, newer or protected pages"},
@@ -177,17 +177,30 @@ int main(int argc, char** argv)
         programFolder = (tools.parent_path() / "bin").string();
     }
     platform::setProgramFolder(paths::withTrailingSeparator(codepage::fromUtf8(programFolder)));
+    // The engine takes every path in the language's code page: a name with letters outside it would
+    // name another file, with "?" in their place.
+    const auto held = [](const std::string& utf8) {
+        std::optional<std::string> text = codepage::fromUtf8Exactly(utf8);
+        if (!text)
+            std::cerr << "runengine: this name holds letters that the language of the engine cannot hold, so the "
+                         "engine can neither read nor write it: "
+                      << utf8 << "\n";
+        return text;
+    };
+    const std::optional<std::string> jobValue = held(list.empty() ? job : list);
+    const std::optional<std::string> outputFolder = held(output);
+    if (!jobValue || !outputFolder)
+        return endingOf(JobEnd::refused).status;
     if (!list.empty() || !job.empty()) {
         platform::Registry registry;
-        if (!enginejobs::write(registry, {codepage::fromUtf8(list.empty() ? job : list), {}, false})) {
+        if (!enginejobs::write(registry, {*jobValue, {}, false})) {
             std::cerr << "runengine: the job could not be written into the settings store\n";
             return wrongCall;
         }
     }
 
-    const std::string outputFolder = codepage::fromUtf8(output);
-    DialogComponent::setExecuteHook([&outputFolder](DialogComponent& dialog) {
-        dialog.fileName = codepage::toQString(paths::join(outputFolder, codepage::fromQString(dialog.fileName)));
+    DialogComponent::setExecuteHook([folder = *outputFolder](DialogComponent& dialog) {
+        dialog.fileName = codepage::toQString(paths::join(folder, codepage::fromQString(dialog.fileName)));
         std::cout << "Saved as: " << dialog.fileName.toStdString() << "\n";
         return true;
     });

@@ -21,7 +21,8 @@ public:
     // The server's content records, in name order.
     virtual const std::vector<std::string>& contentRecords() const = 0;
 
-    // The run back to idle, its time limits reset and its results views freed.
+    // The session ended the run: back to idle, its time limits reset and its results views freed;
+    // a finished result not yet kept, which nobody was asked about, stays.
     virtual void resetTest() = 0;
     // Opens a bank that came from the server; false when no test got under way from it.
     virtual bool openBank(const std::string& path) = 0;

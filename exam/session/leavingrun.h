@@ -10,6 +10,7 @@ enum class LeavingFor {
     serverPage,  // a server menu page or the server's home page
     connecting,  // the Connect command: the log-on, or in a session the log-off
     closing,     // the window closed
+    loggedOff,   // the results server's session ended (by Connect, closing or the idle time-out)
 };
 
 struct LeaveStep {

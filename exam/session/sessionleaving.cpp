@@ -7,14 +7,12 @@
 namespace {
 
 // A road's messages: the notice while an exam runs, then the question asked in each phase while
-// the test lets the candidate keep results (0: none asked); and whether a contents page is left
-// unasked, as opening another bank or results and closing leave it, or asks as any test does.
+// the test lets the candidate keep results (0: none asked).
 struct LeavingMessages {
     int examRunning = 0;
     int preTest = 0;
     int test = 0;
     int finished = 0;
-    bool contentsPageUnasked = true;
 
     int questionIn(RunPhase phase) const
     {
@@ -27,51 +25,55 @@ struct LeavingMessages {
     }
 };
 
+// The questions of a finished test whose results were not kept, on the roads that had none.
+enum FinishedUnkept {
+    goingOnUnkept = 196,
+    connectingUnkept = 197,
+    loggingOffUnkept = 198,
+};
+
 LeavingMessages messagesFor(LeavingFor road, bool serverSession)
 {
     switch (road) {
     case LeavingFor::anotherBank: return {72, 73, 74, 75};
     case LeavingFor::resultsFile: return {59, 60, 61, 62};
-    case LeavingFor::serverPage: return {.examRunning = 105, .preTest = 106, .test = 107, .contentsPageUnasked = false};
+    case LeavingFor::serverPage: return {105, 106, 107, goingOnUnkept};
     case LeavingFor::connecting:
-        return serverSession ? LeavingMessages{.examRunning = 172, .preTest = 173, .test = 174, .contentsPageUnasked = false}
-                             : LeavingMessages{.examRunning = 105, .preTest = 106, .test = 107, .contentsPageUnasked = false};
+        return serverSession ? LeavingMessages{172, 173, 174, loggingOffUnkept} : LeavingMessages{105, 106, 107, connectingUnkept};
     case LeavingFor::closing: return {16, 0, 17, 18};
+    case LeavingFor::loggedOff: return {};
     }
     return {};
-}
-
-// Closing the window of a server session: it waits for the log-off, whatever the test keeps.
-LeaveStep closingSession(RunPhase phase, const LeavingMessages& messages)
-{
-    if (phase == RunPhase::exam)
-        return {messages.examRunning, false, false, LeaveStep::Outcome::stay};
-    if (phase == RunPhase::test)
-        return {messages.test, true, true, LeaveStep::Outcome::logOffThenLeave};
-    return {0, false, false, LeaveStep::Outcome::logOffThenLeave};
 }
 
 } // namespace
 
 LeaveStep TestSession::leave(LeavingFor road, bool serverSession) const
 {
-    const LeavingMessages messages = messagesFor(road, serverSession);
-    if (road == LeavingFor::closing) {
-        // A preview started by the editor or the engine has nothing to lose.
-        if (getTagInt(run.settingsText, "questionPreview", 0) == 1)
-            return {};
-        if (serverSession)
-            return closingSession(run.phase, messages);
-    }
-    if (run.isContentList && messages.contentsPageUnasked)
+    const bool closing = road == LeavingFor::closing;
+    // A preview started by the editor or the engine has nothing to lose.
+    if (closing && getTagInt(run.settingsText, "questionPreview", 0) == 1)
         return {};
+    // The window of a server session closes only once the log-off is done.
+    const LeaveStep::Outcome going = closing && serverSession ? LeaveStep::Outcome::logOffThenLeave : LeaveStep::Outcome::leave;
+    const LeaveStep unasked{0, false, false, going};
+    // A contents page is a page of links: nothing on it can be lost.
+    if (run.isContentList)
+        return unasked;
+    const ResultsKeeping keeping = resultsKeeping();
+    // Nobody is asked when the session ends: a finished result not yet kept stays to be kept.
+    if (road == LeavingFor::loggedOff)
+        return run.phase == RunPhase::finished && keeping.any() ? LeaveStep{0, false, false, LeaveStep::Outcome::stay} : unasked;
+    const LeavingMessages messages = messagesFor(road, serverSession);
     if (run.phase == RunPhase::exam)
         return {messages.examRunning, false, false, LeaveStep::Outcome::stay};
-    const ResultsKeeping keeping = resultsKeeping();
+    // Closing a server session's test asks whatever the test keeps, and defaults to staying.
+    if (closing && serverSession && run.phase == RunPhase::test)
+        return {messages.test, true, true, going};
     // Closing after the finish asks only of results that could still be saved.
-    const bool losesResults = road == LeavingFor::closing && run.phase == RunPhase::finished ? keeping.saving : keeping.any();
+    const bool losesResults = closing && run.phase == RunPhase::finished ? keeping.saving : keeping.any();
     const int question = messages.questionIn(run.phase);
     if (!losesResults || question == 0)
-        return {};
-    return {question, true};
+        return unasked;
+    return {question, true, false, going};
 }

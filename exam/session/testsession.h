@@ -292,9 +292,10 @@ public:
     };
     ResultsKeeping resultsKeeping() const;
     // Whether the candidate may leave the run by road, and what they are told or asked first: never
-    // during an exam, after a question while results the test lets them keep would be lost; a
-    // contents page is left unasked for another bank, results or closing, but not for a server page
-    // or Connect. serverSession: the candidate is logged on to a results server.
+    // during an exam, after a question while answers or finished results the test lets them keep
+    // would be lost, on every road; a contents page, which holds nothing to lose, is left unasked.
+    // The end of a server session asks nobody and keeps a finished result not yet kept.
+    // serverSession: the candidate is logged on to a results server.
     LeaveStep leave(LeavingFor road, bool serverSession) const;
     // The results file of the run, to be saved at path: the bank named absolutely and relative to
     // path, the settings, the pages decoded with the answers kept into them, the order of the

@@ -42,6 +42,8 @@ bool TMainForm::openBank(std::string path, BankFrom from)
     }
     if (leaveRun(LeavingFor::anotherBank) != LeaveStep::Outcome::leave)
         return false;
+    // The test left goes whole, whichever road opens the bank, and only once the candidate agreed.
+    resetTest();
     session.setServerBank(from == BankFrom::server);
     showStartScreen(false);
     forgetOpenBank();

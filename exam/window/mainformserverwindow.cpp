@@ -25,7 +25,8 @@ const std::vector<std::string>& MainFormServerWindow::contentRecords() const
 
 void MainFormServerWindow::resetTest()
 {
-    form.resetTest();
+    if (form.leaveRun(LeavingFor::loggedOff) == LeaveStep::Outcome::leave)
+        form.resetTest();
 }
 
 // A bank that opened goes on to its pre-test or its test; one refused leaves the run idle.

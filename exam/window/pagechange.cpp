@@ -214,9 +214,7 @@ void TMainForm::NextAction()
     if (state.startTestRequested)
         startTest();
     if (!state.pendingBankPath.empty()) {
-        const std::string path = state.pendingBankPath;
-        resetTest();
-        openBank(path);
+        openBank(state.pendingBankPath);
         return;
     }
     if (action == "1")

@@ -3,8 +3,6 @@
 #include "hundredths.h"
 #include "tagtext.h"
 
-#include <array>
-
 namespace choicemarks {
 
 namespace {
@@ -38,20 +36,20 @@ int shownChoice(std::string_view button)
     return choice;
 }
 
-std::string withChoice(std::string_view button, int choice)
+pagescan::TagValues marksOf(std::string_view button, int choice)
 {
-    std::string marked(button);
-    if (isSelectButton(button)) {
-        marked = setTag(marked, "buttonMarkIfSelected", choice == 0 ? "1" : "0");
-        return setTag(marked, "buttonMarkIfNotSelected", "0");
-    }
+    if (isSelectButton(button))
+        return {{"buttonMarkIfSelected", choice == 0 ? "1" : "0"}, {"buttonMarkIfNotSelected", "0"}};
     // Any choice but the first two is false.
     const bool isFalse = choice != trueRight && choice != noAnswerRight;
-    const std::array<std::string_view, 3> marks{choice == trueRight ? "1" : "0", isFalse ? "1" : "0",
-                                                choice == noAnswerRight ? "1" : "0"};
-    marked = setTag(marked, "buttonMarkIfTrueSelected", marks[0]);
-    marked = setTag(marked, "buttonMarkIfFalseSelected", marks[1]);
-    return setTag(marked, "buttonMarkIfNoTFSelection", marks[2]);
+    return {{"buttonMarkIfTrueSelected", choice == trueRight ? "1" : "0"},
+            {"buttonMarkIfFalseSelected", isFalse ? "1" : "0"},
+            {"buttonMarkIfNoTFSelection", choice == noAnswerRight ? "1" : "0"}};
+}
+
+std::string withChoice(std::string_view button, int choice)
+{
+    return pagescan::withValues(button, marksOf(button, choice));
 }
 
 std::string asAddedChoice(std::string_view source)

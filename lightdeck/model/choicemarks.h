@@ -4,6 +4,8 @@
 // (choices 0 and 1); a true/false button's right answer is true, no answer or false (choices 0,
 // 1 and 2, in the order the editor lists them).
 
+#include "pagescan.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,10 @@ bool isSelectButton(std::string_view button);
 // earlier of tied marks in the order true, false, no answer.
 int shownChoice(std::string_view button);
 
-// The button with the marks of choice; only the marks of its own kind are set.
+// The marks of choice, for the button's kind: only the marks of its own kind are set.
+pagescan::TagValues marksOf(std::string_view button, int choice);
+
+// The button with the marks of choice (pagescan::withValues).
 std::string withChoice(std::string_view button, int choice);
 
 // The marks of a button added as a new choice, copied from the button of the choice before it: a

@@ -8,6 +8,7 @@
 #include "masterstyle.h"
 #include "openfiles.h"
 #include "pagepasswords.h"
+#include "pagescan.h"
 #include "registry.h"
 #include "testlistfile.h"
 
@@ -196,11 +197,12 @@ public:
     // Its counter is 0 only once the file is written.
     PageSave savePage();
 
-    // Handlers of the page's editors: change is given the content of the first of the first 100
-    // elements of kind whose id is id, and the element moves behind the rest with the others
-    // looked at. The page counts one change even when no element has the id. Nothing without a
-    // page being edited.
-    void changePageObject(std::string_view kind, std::string_view id, const std::function<void(std::string&)>& change);
+    // Handlers of the page's editors: the first element of kind whose id is id takes the values,
+    // where it stands (pagescan::withValues), or the values its content gives. The page counts
+    // one change even when no element has the id. Nothing without a page being edited.
+    void changePageObject(std::string_view kind, std::string_view id, const pagescan::TagValues& values);
+    void changePageObject(std::string_view kind, std::string_view id,
+                          const std::function<pagescan::TagValues(std::string_view content)>& values);
     bool setReadOnly = false;
     bool updatingControls = false; // change handlers do nothing while controls are filled
     bool panelRebuildPending = false;

@@ -3,22 +3,16 @@
 #include "emptyvalue.h"
 #include "tagtext.h"
 
+#include <optional>
+
 namespace pagescan {
 
 namespace {
 
 constexpr std::string_view displayMark = "dsplyed";
 
-} // namespace
-
-std::string element(std::string_view kind, std::string_view content)
-{
-    std::string whole;
-    whole.reserve(content.size() + 2 * kind.size() + 5);
-    whole.append("<").append(kind).append(">").append(content).append("</").append(kind).append(">");
-    return whole;
-}
-
+// The value of the first element of the name replaced where it stands; the text as it is when it
+// holds no whole element of that name.
 std::string withValueInPlace(const std::string& text, std::string_view tag, std::string_view value)
 {
     const std::string open = "<" + std::string(tag) + ">";
@@ -30,6 +24,16 @@ std::string withValueInPlace(const std::string& text, std::string_view tag, std:
     if (close == std::string::npos)
         return text;
     return text.substr(0, valueStart) + std::string(value) + text.substr(close);
+}
+
+} // namespace
+
+std::string element(std::string_view kind, std::string_view content)
+{
+    std::string whole;
+    whole.reserve(content.size() + 2 * kind.size() + 5);
+    whole.append("<").append(kind).append(">").append(content).append("</").append(kind).append(">");
+    return whole;
 }
 
 Scan takeElement(std::string& pageText, std::string_view kind, const std::function<bool(std::string_view)>& sought,
@@ -51,6 +55,32 @@ Scan takeElement(std::string& pageText, std::string_view kind, const std::functi
     }
     pageText += putBack;
     return Scan::NotFound;
+}
+
+std::string withValues(std::string_view text, const TagValues& values)
+{
+    std::string changed(text);
+    for (const auto& [tag, value] : values) {
+        std::string inPlace = withValueInPlace(changed, tag, value);
+        // The flat search finds another element than the one replaced where a close marker stands
+        // before the first open one: the value is then set as setTag sets it.
+        changed = getTagView(inPlace, tag) == value ? std::move(inPlace) : setTag(changed, tag, value);
+    }
+    return changed;
+}
+
+void changeElement(std::string& pageText, std::string_view kind, const std::function<bool(std::string_view)>& sought,
+                   const std::function<TagValues(std::string_view content)>& values)
+{
+    std::size_t at = 0;
+    while (const std::optional<std::string_view> content = nextElement(pageText, kind, at)) {
+        if (!sought(*content))
+            continue;
+        const std::size_t start = static_cast<std::size_t>(content->data() - pageText.data());
+        const std::size_t length = content->size();
+        pageText.replace(start, length, withValues(*content, values(*content)));
+        return;
+    }
 }
 
 bool holdsName(std::string_view pageText, std::string_view nameTag, std::string_view name)

@@ -27,7 +27,7 @@ std::string withTextObjectsLast(std::string pageText, std::string_view name)
     std::string content;
     while (cutNextTag(pageText, "ovText", content)) {
         if (getTagView(content, "textName") == fileNameText)
-            content = setTag(content, "ovString", name);
+            content = pagescan::withValues(content, {{"ovString", std::string(name)}});
         tail += "<ovText>" + content + "</ovText>";
     }
     return pageText + tail;
@@ -105,7 +105,7 @@ MainFormModel::PageSave MainFormModel::savePage()
     const std::string password = getTag(pageText, "ovpsswrd");
     if (!password.empty() && !pagepasswords::isDigestForm(password)) {
         pagePasswords.remember(password);
-        pageText = pagescan::withValueInPlace(pageText, "ovpsswrd", pagePasswords.pageValue(password));
+        pageText = pagescan::withValues(pageText, {{"ovpsswrd", pagePasswords.pageValue(password)}});
     }
     pageText = withTextObjectsLast(std::move(pageText), paths::changeExtension(paths::fileName(pageFile), ""));
     const filebytes::WriteResult written = envelope::saveFile("<ovQuestion>" + pageText + "</ovQuestion>", pageFile);
@@ -115,16 +115,17 @@ MainFormModel::PageSave MainFormModel::savePage()
     return {PageSave::Outcome::Saved, {}};
 }
 
+void MainFormModel::changePageObject(std::string_view kind, std::string_view id, const pagescan::TagValues& values)
+{
+    changePageObject(kind, id, [&values](std::string_view) { return values; });
+}
+
 void MainFormModel::changePageObject(std::string_view kind, std::string_view id,
-                                     const std::function<void(std::string&)>& change)
+                                     const std::function<pagescan::TagValues(std::string_view content)>& values)
 {
     if (!pageChanges())
         return;
-    pagescan::takeElement(
-        pageText, kind, [id](std::string_view content) { return getTagView(content, "id") == id; },
-        [&change](std::string& content) {
-            change(content);
-            return true;
-        });
+    pagescan::changeElement(
+        pageText, kind, [id](std::string_view content) { return getTagView(content, "id") == id; }, values);
     countPageChange();
 }

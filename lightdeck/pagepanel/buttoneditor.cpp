@@ -88,5 +88,5 @@ void PageEditors::buttonMarkingClick(QObject* sender)
         return;
     const int choice = buttons->checkedId();
     model.changePageObject("ovButton", codepage::fromQString(group->objectName()),
-                           [choice](std::string& content) { content = choicemarks::withChoice(content, choice); });
+                           [choice](std::string_view content) { return choicemarks::marksOf(content, choice); });
 }

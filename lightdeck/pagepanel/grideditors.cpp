@@ -158,7 +158,7 @@ void PageEditors::storeGrid(QObject* sender, bool isMenu)
         fillGrid(*grid, storedList, isMenu);
         return;
     }
-    model.changePageObject(kind.element, id, [&](std::string& content) { content = setTag(content, kind.listTag, *list); });
+    model.changePageObject(kind.element, id, {{kind.listTag, *list}});
 }
 
 void PageEditors::fieldTypeChange(QObject* sender)
@@ -168,7 +168,5 @@ void PageEditors::fieldTypeChange(QObject* sender)
         return;
     const std::string id = codepage::fromQString(entryType->objectName().mid(4));
     const std::string chosen = std::to_string(entryType->currentIndex());
-    model.changePageObject("ovField", id, [&chosen](std::string& content) {
-        content = setTag(content, "FieldEditType", chosen);
-    });
+    model.changePageObject("ovField", id, {{"FieldEditType", chosen}});
 }

@@ -41,8 +41,7 @@ std::string withoutDisplayMarks(const std::string& pageText)
 // only the version keep it (settings left empty would make the page damaged), else in front.
 std::string withVersion2(const std::string& pageText)
 {
-    std::string versioned = pagescan::withValueInPlace(pageText, "version", "2");
-    return getTagView(versioned, "version") == "2" ? versioned : setTag(pageText, "version", "2");
+    return pagescan::withValues(pageText, {{"version", "2"}});
 }
 
 // The objects of kind moved, in their order, behind the rest of the page; the names of those without

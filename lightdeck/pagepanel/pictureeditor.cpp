@@ -134,10 +134,8 @@ void PageEditors::choosePicture(QObject* sender)
         return;
     const std::string id = codepage::fromQString(choose->objectName());
     const std::string setPath = model.setPaths[model.pageSet];
-    model.changePageObject("ovPicture", id, [&](std::string& content) {
-        content = setTag(content, "picFilePathAbs", *path);
-        content = setTag(content, "picFilePathRel", relativePath(setPath, *path));
-    });
+    model.changePageObject("ovPicture", id,
+                           {{"picFilePathAbs", *path}, {"picFilePathRel", relativePath(setPath, *path)}});
     showPicture(id, *path);
     if (auto* pathLabel = surface().findChild<QLabel*>(QStringLiteral("path") + choose->objectName()))
         pathLabel->setText(shownAsTyped(*path));

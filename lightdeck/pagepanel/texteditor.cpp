@@ -64,7 +64,7 @@ void PageEditors::storeTextObject(PageMemo& memo)
         memo.setStoredText(stored ? memoTextOf(*stored, languageText(pagetexts::typeHere)) : std::string());
         return;
     }
-    model.changePageObject("ovText", id, [&text](std::string& content) { content = setTag(content, "ovString", text); });
+    model.changePageObject("ovText", id, {{"ovString", text}});
     memo.document()->setModified(false);
 }
 

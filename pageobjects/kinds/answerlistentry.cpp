@@ -121,11 +121,12 @@ void showRefusedText(QTableWidget* grid, const marking::AnswerSlots& answers, in
     const int slot = row - 1;
     if (!grid || column != 0 || slot < 0 || slot >= marking::answerSlotCount)
         return;
-    const std::string& kept = answers.texts[static_cast<std::size_t>(slot)];
-    if (kept == typed)
+    const auto k = static_cast<std::size_t>(slot);
+    if (answers.texts[k] == typed)
         return;
     const QSignalBlocker quiet(grid);
-    grid->item(slot, 0)->setText(codepage::toQString(kept));
+    grid->item(slot, 0)->setText(codepage::toQString(answers.texts[k]));
+    grid->item(slot, 1)->setText(codepage::toQString(answers.marks[k]));
 }
 
 void dropCarried(ovObject& owner, QObject* released, QLabel* label, QTableWidget* grid,

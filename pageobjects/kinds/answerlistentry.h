@@ -41,7 +41,7 @@ void make(QPointer<QLabel>& label, QPointer<QTableWidget>& grid, QWidget* parent
 void fill(QTableWidget* grid, const marking::AnswerSlots& answers);
 
 // After an edit of the grid's cell (column, row): a typed text the working copy did not take (a
-// refused one) shows the copy's text again, without reporting an edit.
+// refused one) shows the copy's text and mark again, without reporting an edit.
 void showRefusedText(QTableWidget* grid, const marking::AnswerSlots& answers, int column, int row, const std::string& typed);
 
 // A mouse release on the entry's part released while a list is carried from the pasteboard

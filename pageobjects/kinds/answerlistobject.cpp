@@ -12,6 +12,8 @@
 #include "screencursor.h"
 #include "tagtext.h"
 
+#include <algorithm>
+
 AnswerListObject::AnswerListObject(const ObjectKind& objectKind, DocumentObject& model, const ListSetup& setup)
     : ovObject(objectKind, model), listSetup(setup)
 {
@@ -52,10 +54,19 @@ void AnswerListObject::SetTargetCell(int row, int column, const std::string& val
     if (mode >= pagestate::preview || !selected)
         return;
     marking::AnswerSlots& list = workingCopy();
+    const auto slot = static_cast<std::size_t>(std::clamp(row, 0, marking::answerSlotCount - 1));
+    const std::string markBefore = list.marks[slot];
     const marking::CellEdit edit =
         marking::editCell(list, row, column, value, [this](const std::string& text) { return acceptsAuthorValue(text); });
-    if (edit == marking::CellEdit::refused && !listEditing_)
-        inspector().setAnswersGridCell(kind().inspectorLetter, row + 1, 0, list.texts[static_cast<std::size_t>(row)]);
+    if (edit == marking::CellEdit::refused) {
+        if (!listEditing_) {
+            inspector().setAnswersGridCell(kind().inspectorLetter, row + 1, 0, list.texts[slot]);
+            inspector().setAnswersGridCell(kind().inspectorLetter, row + 1, 1, list.marks[slot]);
+        }
+        // The refused row's mark went with it.
+        if (list.marks[slot] != markBefore)
+            workingCopyChanged() = true;
+    }
     if (edit == marking::CellEdit::taken)
         workingCopyChanged() = true;
 }

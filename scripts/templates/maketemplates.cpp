@@ -7,9 +7,11 @@
 //   maketemplates <program folder>
 // A template is one entry of the tables below: its folder, name, page settings and objects, each
 // object made from its kind's default property text with the values that differ. Only kinds
-// that exist can stand in a template.
+// that exist can stand in a template. Each page is written as the editor saves it, so that
+// opening one as a template gives nothing to write back.
 #include "answerlist.h"
 #include "dragtargets.h"
+#include "editorpagefile.h"
 #include "fieldentry.h"
 #include "menumarking.h"
 #include "newlistsettings.h"
@@ -28,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -479,7 +482,9 @@ int main(int argc, char** argv)
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         const std::string file = (folder / (page.name + ".ovq")).string();
-        if (!saveOvFile(pageTextOf(page), file)) {
+        const std::optional<std::string> present =
+            editorpagefile::inPresentFormat(pageTextOf(page), file, [](std::string_view) { return std::string(); });
+        if (!present || !saveOvFile(*present, file)) {
             std::cerr << "maketemplates: cannot write " << file << "\n";
             return 1;
         }

@@ -9,18 +9,25 @@
 class QWidget;
 
 enum class Controls {
-    pressed, // push, tool and colour buttons: what a main window keeps in sight beside its work
-    all,     // every button (check boxes and radio buttons too), drop-down and edit box, label and menu bar
+    pressed,  // push, tool and colour buttons beside the scrolled content of the window's panels (its
+              // work, which may lie under another window)
+    reached,  // those and the rows of the lists beside the scrolled content (the set editor's tree of
+              // pages): what a main window keeps in sight
+    fixed,    // every button (check boxes and radio buttons too), drop-down, edit box, label and menu
+              // bar beside what scroll areas show
+    scrolled, // what the window's scroll areas show: the controls in their scrolled content, the rows
+              // of its lists and its text boxes
+    all,      // fixed and scrolled: all a tool window shows
 };
 
-// The window's own controls of those kinds in sight: shown, at least in part, not on a tool bar (the
-// bars are kept clear as bars) and not in the scrolled content of one of its panels (work, which
-// scrolls and may lie under another window). The controls of its tool windows are theirs.
+// The window's own controls of those kinds in sight: shown, at least in part (of a scroll area's
+// content, the part its viewport shows; of a list, its rows that show something), not on a tool bar
+// and not inside another control. The controls of its tool windows are theirs.
 std::vector<const QWidget*> controlsInSight(const QWidget& window, Controls kinds = Controls::all);
 
 // Where the controls of those kinds controlsInSight gives will be once the window is shown, from its
 // client area's top left: known as soon as its layout is, before the window is on the screen.
 std::vector<QRect> controlsLaidOut(const QWidget& window, Controls kinds = Controls::all);
 
-// The part of a control in sight, on the screen.
+// The part of a control in sight, on the screen: of a list, the part its rows fill.
 QRect controlOnScreen(const QWidget& control);

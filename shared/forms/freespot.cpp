@@ -46,12 +46,12 @@ QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
     std::vector<int> lefts{wanted.x(), room.screen.left(), room.screen.right() + 1 - frame.width()};
     std::vector<int> tops{wanted.y(), room.screen.top(), room.screen.bottom() + 1 - frame.height()};
     for (const std::vector<QRect>* rects :
-         {&room.keepClear, &room.buttons, &room.controls, &room.toCome, &room.ratherClear, &room.thenClear, &room.column, &room.kept, &room.work})
+         {&room.keepClear, &room.buttons, &room.controls, &room.scrolled, &room.toCome, &room.ratherClear, &room.thenClear, &room.column, &room.kept, &room.work})
         for (const QRect& rect : *rects) {
             lefts.insert(lefts.end(), {rect.left() - frame.width(), rect.right() + 1, rect.left()});
             tops.insert(tops.end(), {rect.top() - frame.height(), rect.bottom() + 1, rect.top()});
         }
-    using Cost = std::array<std::int64_t, 12>;
+    using Cost = std::array<std::int64_t, 13>;
     QPoint best = wanted;
     Cost lowest{std::numeric_limits<std::int64_t>::max()};
     for (const int x : lefts)
@@ -63,7 +63,7 @@ QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
             const Cost cost{coveredArea(spot, room.keepClear),  metCount(spot, room.buttons),
                             coveredArea(spot, room.buttons),
                             muchCovered(spot, room.ratherClear),   coveredArea(spot, room.controls),
-                            coveredArea(spot, room.ratherClear), coveredArea(spot, room.thenClear),
+                            coveredArea(spot, room.scrolled),    coveredArea(spot, room.ratherClear), coveredArea(spot, room.thenClear),
                             coveredArea(spot, room.column), buttonsOver(spot.topLeft(), room.ownButtons, room.toCome),
                             metCount(spot, room.kept),           coveredArea(spot, room.work),
                             dx * dx + dy * dy};

@@ -17,6 +17,7 @@ struct SpotRoom {
     std::vector<QRect> keepClear = {};    // covered only when there is no other way (a menu bar, a text being shown)
     std::vector<QRect> buttons = {};      // then as few as can be met (buttons a user must reach)
     std::vector<QRect> controls = {};     // once ratherClear is covered little, as little as can be (other controls)
+    std::vector<QRect> scrolled = {};     // then as little as can be (what other windows' scroll areas show)
     std::vector<QRect> ownButtons = {};   // the frame's own buttons, from its top left corner,
     std::vector<QRect> toCome = {};       // after column, as few as can be put over these (places of windows to come)
     std::vector<QRect> ratherClear = {};  // then covered as little as can be (other tool windows)
@@ -49,7 +50,7 @@ inline bool coversMuch(const QRect& frame, const QRect& other)
 
 // The top left corner of the frame: the spot that covers least of keepClear, then meets the fewest
 // rectangles of buttons and covers least of them, then covers much of the fewest rectangles of
-// ratherClear, then covers least of controls, then of ratherClear, then of thenClear, then of
+// ratherClear, then covers least of controls, then of scrolled, then of ratherClear, then of thenClear, then of
 // column, then puts the fewest of ownButtons over toCome, then meets the fewest rectangles of kept,
 // then covers least of work, then lies nearest to wanted.
 QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted);

@@ -112,28 +112,43 @@ std::vector<QRect> bandsOf(std::vector<QRect> controls)
     return bands;
 }
 
-// Where every control in sight of the main window's other tool windows lies (their check boxes,
-// drop-downs, labels as well as their buttons), in bands: covered as little as can be once the
-// buttons are clear and no window covers much of another.
-std::vector<QRect> toolControlsOf(const QWidget& mainWindow, const QWidget* placed)
+// Where the controls of the kinds in sight of the main window's other tool windows lie, in bands.
+std::vector<QRect> toolControlsOf(const QWidget& mainWindow, const QWidget* placed, Controls kinds)
 {
     std::vector<QRect> bands;
     for (const QWidget* tool : toolWindowsOf(mainWindow, placed)) {
-        const std::vector<QRect> shown = bandsOf(framesOfControls(controlsInSight(*tool)));
+        const std::vector<QRect> shown = bandsOf(framesOfControls(controlsInSight(*tool, kinds)));
         bands.insert(bands.end(), shown.begin(), shown.end());
     }
     return bands;
 }
 
-// The main window's tool buttons in sight (a row of icons below its work, as the set editor's New
-// question and Preview): kept in sight where the screen leaves room, after the other buttons and
-// the tool windows.
+// Every control of the other tool windows but what their scroll areas show (their check boxes,
+// drop-downs, labels as well as their buttons): covered as little as can be once the buttons are
+// clear and no window covers much of another.
+std::vector<QRect> toolControlsOf(const QWidget& mainWindow, const QWidget* placed)
+{
+    return toolControlsOf(mainWindow, placed, Controls::fixed);
+}
+
+// What the other tool windows' scroll areas show (the characters' names, the pasteboard's box, the
+// rows of a list): covered as little as can be after their other controls, where the screen is too
+// full for all.
+std::vector<QRect> toolScrolledOf(const QWidget& mainWindow, const QWidget* placed)
+{
+    return toolControlsOf(mainWindow, placed, Controls::scrolled);
+}
+
+// The main window's tool buttons and the rows of its lists in sight (a row of icons below its work,
+// as the set editor's New question and Preview; its tree of pages): kept in sight where the screen
+// leaves room, after the other buttons and the tool windows.
 std::vector<QRect> iconsOf(const QWidget& mainWindow)
 {
+    const std::vector<const QWidget*> buttons = controlsInSight(mainWindow, Controls::pressed);
     std::vector<QRect> frames;
-    for (const QWidget* button : controlsInSight(mainWindow, Controls::pressed))
-        if (qobject_cast<const QToolButton*>(button))
-            frames.push_back(controlOnScreen(*button));
+    for (const QWidget* control : controlsInSight(mainWindow, Controls::reached))
+        if (qobject_cast<const QToolButton*>(control) || std::find(buttons.begin(), buttons.end(), control) == buttons.end())
+            frames.push_back(controlOnScreen(*control));
     return frames;
 }
 
@@ -256,10 +271,11 @@ std::vector<QRect> ownButtons(const QWidget& window)
     return ownControls(window, Controls::pressed);
 }
 
-// The window's planned first place: its smallest frame, its buttons and its controls in bands.
+// The window's planned first place: its smallest frame, its buttons and its controls in bands (what
+// its scroll areas show gives way in a plan: a place found for the window itself keeps it clear).
 PlannedWindow plannedWindow(const QWidget& window)
 {
-    return {smallestFrame(window), ownButtons(window), bandsOf(ownControls(window, Controls::all))};
+    return {smallestFrame(window), ownButtons(window), bandsOf(ownControls(window, Controls::fixed))};
 }
 
 std::vector<QRect> framesOf(const std::vector<const QWidget*>& windows)
@@ -398,7 +414,7 @@ bool clearAt(const QWidget& window, const QWidget& mainWindow, const QRect& fram
     const std::vector<QRect> taken = framesOf(placesTaken(&window, mainWindow));
     return availableArea(window).contains(frame) && !frame.intersects(menusOnScreen(mainWindow))
            && !meetsAny(frame, buttonsOf(mainWindow, window)) && !meetsAny(frame, iconsOf(mainWindow))
-           && !meetsAny(frame, toolControlsOf(mainWindow, &window))
+           && !meetsAny(frame, toolControlsOf(mainWindow, &window)) && !meetsAny(frame, toolScrolledOf(mainWindow, &window))
            && std::none_of(taken.begin(), taken.end(), [&](const QRect& other) { return coversMoreThan(part, frame, other); });
 }
 
@@ -446,6 +462,7 @@ FirstPlaceRooms firstPlaceRooms(const QWidget& window, const QWidget& mainWindow
                   .keepClear = {menusOnScreen(mainWindow)},
                   .buttons = buttonsOf(mainWindow, window),
                   .controls = toolControlsOf(mainWindow, &window),
+                  .scrolled = toolScrolledOf(mainWindow, &window),
                   .ownButtons = ownButtons(window),
                   .toCome = toCome,
                   .thenClear = iconsOf(mainWindow),
@@ -580,7 +597,7 @@ void placeBesideMainWindow(QWidget& window)
             return false;
         if (of == Clear::buttons)
             return true;
-        if (meetsAny(tried, room.controls))
+        if (meetsAny(tried, room.controls) || meetsAny(tried, room.scrolled))
             return false;
         return !meetsAny(tried, room.thenClear) && (of == Clear::allButKept || !meetsAny(tried, room.kept))
                && !coversMuchOfAny(tried, room.ratherClear);
@@ -661,6 +678,7 @@ void moveClearOf(QWidget& window, const QRect& shown)
         room.keepClear.push_back(menusOnScreen(*mainWindow));
         room.buttons = buttonsOf(*mainWindow, window);
         room.controls = toolControlsOf(*mainWindow, &window);
+        room.scrolled = toolScrolledOf(*mainWindow, &window);
         room.ratherClear = otherWindows(&window, *mainWindow);
         room.thenClear = iconsOf(*mainWindow);
     }

@@ -40,7 +40,8 @@ bool shownSinceStart(const QWidget& window);
 // The window's frame beside its main window where the screen leaves room, else over the main window
 // as little as can be: never over the main window's menus, then over as few as can be of the
 // buttons in sight (controlsinsight.h) of its other tool windows and of its own, then over little of
-// its other tool windows on the screen (and as little as can be of their other controls), the column
+// its other tool windows on the screen (and as little as can be of their other controls, then of
+// what their scroll areas show, which only its own place keeps clear, not the plan), the column
 // at the right (placeAtRight) and the places of the column's windows to come among them where the
 // column lies beside the room kept for its own windows (keepRoomAtTopLeft), and clear of that room.
 // Where no spot is so clear, it lies over the room kept, made as small as it can be; else over the

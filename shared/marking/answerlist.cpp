@@ -122,8 +122,12 @@ CellEdit editCell(AnswerSlots& answers, int slot, int column, const std::string&
     if (column == 0) {
         if (value == answers.texts[k])
             return CellEdit::unchanged;
-        if (!acceptsText(value))
+        if (!acceptsText(value)) {
+            // The row being entered is refused whole: no mark stays in a row without a text.
+            if (answers.texts[k].empty())
+                answers.marks[k].clear();
             return CellEdit::refused;
+        }
         answers.texts[k] = value;
         return CellEdit::taken;
     }

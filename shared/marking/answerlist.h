@@ -48,8 +48,9 @@ std::size_t usedSlotCount(const AnswerSlots& answers);
 std::string storedAnswerList(const AnswerSlots& answers, ListTags tags, std::string_view stored);
 
 // One cell of a working copy edited in an answers grid: slot 0-199; column 0 the text, taken
-// only when acceptsText lets it (asked only for a changed text); any other column the mark,
-// normalised to at most two decimals ("" stays empty).
+// only when acceptsText lets it (asked only for a changed text), and a refused text empties the
+// mark of a slot without a text; any other column the mark, normalised to at most two decimals
+// ("" stays empty).
 enum class CellEdit { unchanged, refused, taken };
 CellEdit editCell(AnswerSlots& answers, int slot, int column, const std::string& value,
                   const std::function<bool(const std::string&)>& acceptsText);

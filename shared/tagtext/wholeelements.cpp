@@ -57,46 +57,12 @@ Run elementsOf(std::string_view text)
     return run;
 }
 
-// Whether a marker's name could be an element's: prose keeps its angle brackets ("if a<b and
-// c>d"), and what stands between them there holds a blank.
-bool isElementName(std::string_view name)
-{
-    return !name.empty() && std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
-// The elements whose value holds a marker of an element name that pairs with none inside it: a
-// close marker without its open, or an open one never closed. A value may hold a list of whole
-// elements; a lone marker is a cut remnant, and once the reader or a save adds an element of its
-// name in front ("id", "userAnswer"), the value would hold a marker of a name the run holds and be
-// left out at the next read.
-std::vector<std::size_t> withUnpairedInnerMarkers(const std::vector<InnerMarker>& inner)
-{
-    std::vector<std::size_t> unpaired;
-    std::vector<std::string_view> open;
-    bool strayClose = false;
-    for (std::size_t i = 0; i < inner.size(); ++i) {
-        const InnerMarker& marker = inner[i];
-        if (isElementName(marker.name)) {
-            if (!marker.close)
-                open.push_back(marker.name);
-            else if (!open.empty() && open.back() == marker.name)
-                open.pop_back();
-            else
-                strayClose = true;
-        }
-        if (i + 1 == inner.size() || inner[i + 1].element != marker.element) {
-            if (strayClose || !open.empty())
-                unpaired.push_back(marker.element);
-            open.clear();
-            strayClose = false;
-        }
-    }
-    return unpaired;
-}
-
-// Marks the elements that are not whole: a name a second time, or a value holding a marker of a
-// name the run holds. Returns how many. The names are sorted, not hashed: an object's few dozen
-// elements are read for every object of a page.
+// Marks the elements that are not whole: a name a second time, or a value holding an open marker
+// of a name the run holds at that element or after it, where a look-up of that name would stop
+// inside the value. Returns how many. A value may hold any other marker (a folder named
+// "Quiz <7B>", a lone "</b>" or a cut list): a look-up of a name finds its open marker first and
+// its close marker after that, and an element added later goes in front of the rest. The names
+// are sorted, not hashed: an object's few dozen elements are read for every object of a page.
 int markBroken(Run& run)
 {
     std::vector<std::pair<std::string_view, std::size_t>> names;
@@ -111,22 +77,22 @@ int markBroken(Run& run)
             ++broken;
         }
     }
-    const auto held = [&names](std::string_view name) {
+    // The element a look-up of name finds: the first of that name; none when the run lacks it.
+    const auto foundAt = [&names](std::string_view name) {
         const auto found = std::lower_bound(names.begin(), names.end(), name,
                                             [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
-        return found != names.end() && found->first == name;
+        return found != names.end() && found->first == name ? found->second : none;
     };
-    const auto breakElement = [&run, &broken](std::size_t k) {
-        if (k < run.elements.size() && run.elements[k].whole) {
+    for (const InnerMarker& marker : run.inner) {
+        if (marker.close)
+            continue;
+        const std::size_t k = marker.element;
+        const std::size_t found = foundAt(marker.name);
+        if (found != none && found >= k && k < run.elements.size() && run.elements[k].whole) {
             run.elements[k].whole = false;
             ++broken;
         }
-    };
-    for (const InnerMarker& marker : run.inner)
-        if (held(marker.name))
-            breakElement(marker.element);
-    for (const std::size_t k : withUnpairedInnerMarkers(run.inner))
-        breakElement(k);
+    }
     return broken;
 }
 

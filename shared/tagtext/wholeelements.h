@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
-// The text itself when it is a run of whole elements: each name once, no element's value holding
-// a marker of a name the run holds or a marker that pairs with none inside it (a value may hold a
-// list of whole elements), no marker between the elements. Otherwise the elements that
-// are whole in that sense (the first of each name), with the text between them that holds no angle
-// bracket; dropped is raised by one for each element or stray marker left out.
+// The text itself when it is a run of whole elements: each name once, no value holding an open
+// marker of a name the run holds at that element or after it, no marker between the elements.
+// Any other marker a value holds is its own text (a path through a folder named "Quiz <7B>", a
+// "</b>"), read back as written. Otherwise the elements that are whole in that sense (the first
+// of each name), with the text between them that holds no angle bracket; dropped is raised by one
+// for each element or stray marker left out.
 std::string wholeElements(std::string_view text, int& dropped);

@@ -14,6 +14,7 @@
 
 #include <QMdiSubWindow>
 
+#include <filesystem>
 #include <map>
 #include <sys/stat.h>
 
@@ -77,6 +78,26 @@ TEST_F(TemplatePages, ATemplateOpenedByAuthorsOfEveryStyleKeepsItsOwnContent)
         }
     }
     EXPECT_EQ(filebytes::read(lockedFile), lockedBytes) << "a read-only template";
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
+}
+
+// The build writes every template as the editor saves it, so File New from each leaves the
+// Templates folder byte for byte as it was, even where the program folder can be written. Before,
+// the first File New from each template wrote it again (its version element dropped, its elements
+// in another order): the build wrote an older format.
+TEST_F(TemplatePages, FileNewFromEveryShippedTemplateWritesNoTemplate)
+{
+    std::map<std::string, std::string> shipped;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(programPath("Templates")))
+        if (entry.path().extension() == ".ovq")
+            shipped[entry.path().string()] = filebytes::read(entry.path().string()).value_or("");
+    ASSERT_GE(shipped.size(), 5u);
+    TMainForm form;
+    form.show();
+    for (const auto& [file, bytes] : shipped)
+        close(newPageFrom(form, file));
+    for (const auto& [file, bytes] : shipped)
+        EXPECT_EQ(filebytes::read(file), bytes) << file;
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
 }
 

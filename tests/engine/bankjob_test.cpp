@@ -124,6 +124,21 @@ TEST_F(BankJob, ACancelledSaveDialogEndsTheRun)
     EXPECT_TRUE(notes.empty());
 }
 
+// An output name chosen in a folder whose name holds letters the language cannot hold is refused,
+// naming it as chosen. Before, the letters became "?" and the bank went into a new folder "???? ?".
+TEST_F(BankJob, AnOutputNameOfLettersTheLanguageCannotHoldIsRefused)
+{
+    const bankjobtest::TestFixture fixture;
+    writeValue("processfile", fixture.listPath());
+    saveAs = out() + "\xD0\xA2\xD0\xB5\xD1\x81\xD1\x82 \xCE\xA9/Bank.ovb"; // Тест Ω
+    std::filesystem::create_directories(std::filesystem::path(saveAs).parent_path());
+    runJobs();
+    EXPECT_EQ(notes, std::vector<std::string>{text(1205) + "\n" + saveAs});
+    EXPECT_EQ(outputFiles(), std::vector<std::string>{"\xD0\xA2\xD0\xB5\xD1\x81\xD1\x82 \xCE\xA9"});
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(saveAs).parent_path()));
+    EXPECT_EQ(form->runEnd(), JobEnd::refused);
+}
+
 // Later lists of a run are written beside the first without a dialog; only the last is offered.
 TEST_F(BankJob, QueuedListsGoBesideTheFirstAndOnlyTheLastIsOffered)
 {
@@ -150,7 +165,7 @@ TEST_F(BankJob, MissingFilesAreNamedAndTheAuthorChooses)
     answers = {false};
     runJobs();
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_TRUE(notes[0].starts_with(text(1149) + "\r\n\r\n" + fixture.folder() + "media/sound.wav")) << notes[0];
+    EXPECT_TRUE(notes[0].starts_with(text(1149) + "\n" + fixture.folder() + "media/sound.wav")) << notes[0];
     EXPECT_TRUE(outputFiles().empty());
 
     notes.clear();
@@ -198,7 +213,7 @@ TEST_F(BankJob, APageWhosePasswordWasRememberedGoesInAndAnotherIsListedAsProtect
     saveAs = out() + "Bank.ovb";
     runJobs();
     ASSERT_FALSE(notes.empty());
-    EXPECT_EQ(notes[0], text(1152) + "\r\n\r\n" + fixture.folder() + "page2.ovq");
+    EXPECT_EQ(notes[0], text(1152) + "\n" + fixture.folder() + "page2.ovq");
     const bankjobtest::ReadBank bank = bankjobtest::readBank(saveAs);
     ASSERT_EQ(bank.questions.size(), 2u);
     EXPECT_EQ(getTag(bank.questions[0], "ovString"), "Mine");

@@ -60,6 +60,25 @@ std::string sunAudioTone()
         + bigEndianBytes(3, 4) + bigEndianBytes(toneRate, 4) + bigEndianBytes(1, 4) + data;
 }
 
+std::string littleEndianBytes(std::uint32_t value, int bytes)
+{
+    std::string text;
+    for (int k = 0; k < bytes; ++k)
+        text += static_cast<char>((value >> (8 * k)) & 0xFF);
+    return text;
+}
+
+// MPEG audio frames in a WAV file, as a WAVE_FORMAT_MPEG (0x50) "fmt " chunk describes them.
+std::string mpegInWav(const std::string& frames, std::uint32_t rate)
+{
+    const std::string format = littleEndianBytes(0x50, 2) + littleEndianBytes(1, 2) + littleEndianBytes(rate, 4)
+        + littleEndianBytes(8000, 4) + littleEndianBytes(1, 2) + littleEndianBytes(0, 2) + littleEndianBytes(22, 2)
+        + littleEndianBytes(2, 2) + littleEndianBytes(64000, 4) + littleEndianBytes(8, 2) + std::string(14, '\0');
+    const std::string chunks = "fmt " + littleEndianBytes(static_cast<std::uint32_t>(format.size()), 4) + format + "data"
+        + littleEndianBytes(static_cast<std::uint32_t>(frames.size()), 4) + frames + (frames.size() % 2 ? "\0" : "");
+    return "RIFF" + littleEndianBytes(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
+}
+
 // What the browser does with each sound of the folder: "plays" or "refuses".
 std::string soundVerdicts(testenv::WebBrowser& browser, const std::vector<std::string>& names)
 {
@@ -73,6 +92,39 @@ std::string soundVerdicts(testenv::WebBrowser& browser, const std::vector<std::s
                      "sound.preload = 'auto'; sound.src = name; sound.load(); } return true;");
     EXPECT_TRUE(browser.waitFor("Object.keys(window.heard).length === " + std::to_string(names.size()))) << browser.error();
     return browser.evaluate("return Object.keys(window.heard).sort().map(n => n + ' ' + window.heard[n]).join(', ');");
+}
+
+// The verdict on sounds whose names do not say what they hold, without a browser: by their first
+// bytes, else by their kind.
+TEST(BrowserSoundContents, ASoundIsJudgedByWhatItHolds)
+{
+    const std::string layerTwo = std::string("\xFF\xFD\x90\x04", 4) + std::string(400, 'U');
+    const std::string layerThree = std::string("\xFF\xFB\x90\x64", 4) + std::string(400, 'U');
+    const std::string id3 = std::string("ID3\x04\0\0\0\0\0\x0A", 10) + std::string(10, '\0');
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool unplayable;
+    } rows[] = {
+        {"pcm.wav", pcmwav::mono16(testenv::toneSamples(toneRate, 64), toneRate), false},
+        {"layer2.wav", mpegInWav(layerTwo, toneRate), true},
+        {"layer2.mp3", layerTwo, true},
+        {"tagged-layer2.mp3", id3 + layerTwo, true},
+        {"layer3.mp2", layerThree, false},
+        {"tagged-layer3.mp2", id3 + layerThree, false},
+        {"aac.mp2", std::string("\xFF\xF1\x50\x80", 4) + std::string(400, 'U'), false},
+        {"aiff.wav", aiffTone(), true},
+        {"sun.mp3", sunAudioTone(), true},
+        {"vorbis.mp2", "OggS" + std::string(400, '\0'), false},
+        {"unknown.mid", std::string(400, 'U'), true},
+        {"unknown.mp3", std::string(400, 'U'), false},
+    };
+    QTemporaryDir dir;
+    for (const auto& row : rows) {
+        const std::string file = dir.path().toStdString() + "/" + row.name;
+        ASSERT_TRUE(filebytes::write(file, row.bytes).ok);
+        EXPECT_EQ(browsersounds::isUnplayable(file), row.unplayable) << row.name;
+    }
 }
 
 enum class SoundBrowser { Chromium, Firefox };
@@ -93,11 +145,16 @@ TEST_P(BrowserSounds, TheSoundsNamedAsUnplayableAreThoseTheBrowserRefuses)
         || !testenv::encodeTone({"vorbisenc", "!", "oggmux"}, encodedToneBuffers, folder + "tone.ogg"))
         GTEST_SKIP() << "GStreamer's encoders (gst-launch-1.0, lamemp3enc, twolamemp2enc, vorbisenc) could not "
                         "make the sounds";
-    const std::vector<std::string> names = {"tone.aif", "tone.aiff", "tone.au", "tone.mp2",
-                                            "tone.mp3", "tone.ogg",  "tone.wav"};
+    // Sounds whose names do not say what they hold.
+    const std::string layerTwo = filebytes::read(folder + "tone.mp2").value_or("");
+    ASSERT_TRUE(filebytes::write(folder + "layer2.wav", mpegInWav(layerTwo, toneRate)).ok);
+    ASSERT_TRUE(filebytes::write(folder + "layer2.mp3", layerTwo).ok);
+    ASSERT_TRUE(filebytes::write(folder + "layer3.mp2", filebytes::read(folder + "tone.mp3").value_or("")).ok);
+    const std::vector<std::string> names = {"layer2.mp3", "layer2.wav", "layer3.mp2", "tone.aif", "tone.aiff",
+                                            "tone.au",    "tone.mp2",   "tone.mp3",   "tone.ogg", "tone.wav"};
     std::string expected;
     for (const std::string& name : names)
-        expected += (expected.empty() ? "" : ", ") + name + (browsersounds::isUnplayable(name) ? " refuses" : " plays");
+        expected += (expected.empty() ? "" : ", ") + name + (browsersounds::isUnplayable(folder + name) ? " refuses" : " plays");
 
     testenv::WebBrowser& browser = GetParam() == SoundBrowser::Chromium
         ? static_cast<testenv::WebBrowser&>(testenv::browser(folder, 320, 200))

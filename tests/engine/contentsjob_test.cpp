@@ -9,12 +9,14 @@
 #include "dialogcomponent.h"
 #include "filebytes.h"
 #include "filestream.h"
+#include "foldersnapshot.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "recordinglauncher.h"
 #include "standaloneprogram.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -277,6 +279,27 @@ TEST_F(ContentsJobTest, NoToMissingFilesLeavesNothingBehind)
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_TRUE(notes[0].starts_with(text(1149))) << notes[0];
     EXPECT_TRUE(outputFiles().empty());
+}
+
+// A copy of a CD whose AUTORUN.INF the author changed is refused, naming that file as what keeps the
+// engine from knowing the copy as its own, and keeps every byte. Before, the refusal named only
+// the media folder, as if the author's own files were in it.
+TEST_F(ContentsJobTest, ACopyWhoseAutorunWasChangedIsRefusedNamingIt)
+{
+    answers = {false};
+    run(contentsJob(ContentsJob::webContents));
+    ASSERT_TRUE(fs::exists(out() + "ovresources"));
+    const std::string copy = folderOf(pageFolder) + "CD copy";
+    fs::copy(out(), copy, fs::copy_options::recursive);
+    std::ofstream(copy + "/AUTORUN.INF", std::ios::app) << "label=Geography\r\n";
+    const testenv::FolderSnapshot before = testenv::snapshotOf(copy);
+    saveAs = copy + "/Contents.html";
+    notes.clear();
+    run(contentsJob(ContentsJob::webContents));
+    ASSERT_EQ(notes.size(), 1u) << testing::PrintToString(notes);
+    EXPECT_TRUE(notes[0].starts_with(text(1188))) << notes[0];
+    EXPECT_TRUE(notes[0].ends_with(text(1204) + "\n" + copy + "/AUTORUN.INF")) << notes[0];
+    EXPECT_EQ(testenv::differing(before, testenv::snapshotOf(copy)), std::vector<std::string>{});
 }
 
 // An author's page without the marker is questioned: Yes makes the contents all the same, No

@@ -445,22 +445,22 @@ TEST_F(CopiedOutput, AMoveThatFailsIsUndone)
     EXPECT_EQ(snapshot(place()), before);
 }
 
-// The engine's work folders that no run holds are what killed runs left: the next output in that
-// place removes them, and nothing else: not one a run holds, nor a name of another form, a link
-// or a file.
-TEST_F(CopiedOutput, LeftoverWorkFoldersGoWithTheNextOutputThere)
+// The engine's work folders that no run holds are what killed runs left: the next output of that
+// name in that place removes them, and nothing else: not one a run holds, nor another output's,
+// nor an author's hidden folder named like one, nor a name of another form, a link or a file.
+TEST_F(CopiedOutput, LeftoverWorkFoldersGoWithTheNextOutputOfTheirName)
 {
     ASSERT_NO_FATAL_FAILURE(write(place(), {{".copy.orvandel-Ab12Cd/new/copy/index.html", enginesPage()},
                                             {".x.zip.orvandel-zzzzzz/x.zip", "half"},
+                                            {".photos.orvandel-2019ab/beach.jpg", "the author's"},
+                                            {".copy.orvandel-Ab12Cd7/mine.txt", "the author's"},
                                             {".notes.orvandel-abc/mine.txt", "the author's"},
                                             {".orvandel-Ab12Cd/mine.txt", "the author's"},
-                                            {"plain.orvandel-Ab12Cd/mine.txt", "the author's"},
-                                            {".file.orvandel-Ab12Cd", "a file"}}));
-    fs::create_symlink(place() + "plain.orvandel-Ab12Cd", place() + ".link.orvandel-Ab12Cd");
-    EXPECT_TRUE(workfolder::isWorkFolderName(".copy.orvandel-Ab12Cd"));
+                                            {"plain.orvandel-Ab12Cd/mine.txt", "the author's"}}));
+    fs::create_symlink(place() + "plain.orvandel-Ab12Cd", place() + ".copy.orvandel-Li12nk");
     // A run that holds its work folder.
-    ASSERT_NO_FATAL_FAILURE(write(place(), {{".held.orvandel-Ab12Cd/x", "in use"}}));
-    const int held = ::open((place() + ".held.orvandel-Ab12Cd").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_NO_FATAL_FAILURE(write(place(), {{".copy.orvandel-He1dAb/x", "in use"}}));
+    const int held = ::open((place() + ".copy.orvandel-He1dAb").c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
     const StagedOutput staging(folder());
@@ -472,10 +472,13 @@ TEST_F(CopiedOutput, LeftoverWorkFoldersGoWithTheNextOutputThere)
         if (entry.path().filename().string() != own)
             left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".file.orvandel-Ab12Cd", ".held.orvandel-Ab12Cd", ".link.orvandel-Ab12Cd",
-                                              ".notes.orvandel-abc", ".orvandel-Ab12Cd", "plain.orvandel-Ab12Cd"}));
-    workfolder::removeLeftovers(place());
-    EXPECT_FALSE(fs::exists(place() + ".held.orvandel-Ab12Cd")) << "once nobody holds it";
+    EXPECT_EQ(left, (std::vector<std::string>{".copy.orvandel-Ab12Cd7", ".copy.orvandel-He1dAb", ".copy.orvandel-Li12nk",
+                                              ".notes.orvandel-abc", ".orvandel-Ab12Cd", ".photos.orvandel-2019ab",
+                                              ".x.zip.orvandel-zzzzzz", "plain.orvandel-Ab12Cd"}));
+    workfolder::removeLeftovers(place(), "copy");
+    EXPECT_FALSE(fs::exists(place() + ".copy.orvandel-He1dAb")) << "once nobody holds it";
+    EXPECT_TRUE(fs::exists(place() + ".x.zip.orvandel-zzzzzz")) << "another output's";
+    EXPECT_TRUE(fs::exists(place() + ".photos.orvandel-2019ab/beach.jpg")) << "the author's";
     EXPECT_TRUE(fs::exists(fs::path(staging.staged(folder())).parent_path())) << "the run's own, held";
 }
 

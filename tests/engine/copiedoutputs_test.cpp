@@ -130,12 +130,7 @@ protected:
         for (const std::string& note : notes) {
             if (!note.starts_with(question))
                 continue;
-            std::vector<std::string> lines;
-            std::istringstream shown(note.substr(note.find(text(outputfolder::replacedCountText))));
-            std::string line;
-            std::getline(shown, line);
-            while (std::getline(shown, line))
-                lines.push_back(line);
+            const std::vector<std::string> lines = listedIn(note);
             EXPECT_NE(note.find(std::to_string(lines.size()) + " " + text(outputfolder::replacedCountText)), std::string::npos);
             return lines;
         }

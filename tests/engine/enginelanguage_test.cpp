@@ -98,7 +98,7 @@ TEST(EngineLanguageTexts, NumberedLinesInTheirForms)
 TEST(EngineLanguageTexts, LinesThatGiveNoText)
 {
     const EngineLanguage read = readEngineLanguage("999\t\tbelow the engine's numbers\r\n"
-                                                   "1204\t\tabove them\r\n"
+                                                   "1206\t\tabove them\r\n"
                                                    "1148\r\n"          // five characters: skipped
                                                    "9\t\tnumbered 9\r\n" // above 8: a text, outside the range
                                                    "// 1152\t\tcommented out\r\n");

@@ -1,5 +1,5 @@
 // A test's own wording of the engine's texts: which lines replace a text and how the new text
-// is made, and that no file, however broken, changes anything but texts 1000 to 1203.
+// is made, and that no file, however broken, changes anything but texts 1000 to 1205.
 #include "languageoverride.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +35,10 @@ TEST(LanguageOverride, LinesAndTheTextsTheyGive)
          "Go on?\r\nYes or no"},
         {"ovSlash keeps two slashes", "1167\t\tSee http:ovSlashexample.org\n", 1167, "See http://example.org"},
         {"the first number", "1000\t\tFirst\n", 1000, "First"},
-        {"the last number", "1203\t\tLast\n", 1203, "Last"},
+        {"the last number", "1205\t\tLast\n", 1205, "Last"},
         {"without a pair of TABs only the first character goes", "1150\tNew text\n", 1150, "150\tNew text"},
         {"999 is no engine text", "999\t\tNope\n", 999, ""},
-        {"1204 is no engine text", "1204\t\tNope\n", 1203, ""},
+        {"1206 is no engine text", "1206\t\tNope\n", 1205, ""},
         {"a line without a TAB", "1149  Nope\n", 1149, ""},
         {"a number with letters", "11a9\t\tNope\n", 1149, ""},
         {"a line too short", "1\t\t\n", 1149, ""},
@@ -69,7 +69,7 @@ TEST(LanguageOverride, OnlyTheFirstFiveHundredLinesCount)
 }
 
 // Broken files (cut anywhere, bytes changed, NULs, lone TABs, huge numbers) run under the
-// sanitizers: nothing crashes, and only texts 1000 to 1203 are ever touched (they are all the
+// sanitizers: nothing crashes, and only texts 1000 to 1205 are ever touched (they are all the
 // array holds, so an index outside it would be caught).
 TEST(LanguageOverride, TruncatedAndMutatedFilesNeverCrash)
 {

@@ -344,12 +344,12 @@ TEST_F(PreviewJob, APageLeftOutOfTheWebPageIsNamed)
     saveAs = folderOf(output) + "rivers.html";
     answers = {false};
     preview(600, page);
-    EXPECT_EQ(notes, std::vector<std::string>{text(1149) + "\r\n\r\n" + page});
+    EXPECT_EQ(notes, std::vector<std::string>{text(1149) + "\n" + page});
     EXPECT_TRUE(launcher.opened.empty()) << "the author stopped";
 
     notes.clear();
     preview(600, page);
-    EXPECT_EQ(notes, std::vector<std::string>{text(1149) + "\r\n\r\n" + page});
+    EXPECT_EQ(notes, std::vector<std::string>{text(1149) + "\n" + page});
     const std::string html = filebytes::read(saveAs).value_or("");
     EXPECT_EQ(html.find("Which river is the longest?"), std::string::npos) << html;
     EXPECT_EQ(launcher.opened, std::vector<std::string>{saveAs});

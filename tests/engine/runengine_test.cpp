@@ -138,6 +138,44 @@ TEST(RunEngine, ADamagedPageIsNamedAndLeftOut)
     }
 }
 
+// A list or an output folder whose name holds letters the language's code page cannot hold is
+// refused, saying so, and nothing is written; names within the code page are made. Before, the
+// letters became "?": "No file to process. File called: .../???? ?/Sample test.ovl", and an output
+// went into a new folder named "???? ?".
+TEST(RunEngine, ANameOfLettersTheLanguageCannotHoldIsRefusedSayingSo)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    const std::string outside = "\xD0\xA2\xD0\xB5\xD1\x81\xD1\x82 \xCE\xA9"; // Тест Ω
+    const std::string within = "Pr\xC3\xBC" "fung \xC3\x84";                       // Prüfung Ä
+    for (const std::string& name : {outside, within})
+        std::filesystem::copy(testenv::programFolder() + "Samples", folder + name, std::filesystem::copy_options::recursive);
+    const struct {
+        const char* shows;
+        std::string list;   // in the test's folder
+        std::string output; // in the test's folder, made
+        int status;
+    } rows[] = {
+        {"a list in a folder of letters the language cannot hold", outside + "/Sample test.ovl", "out", 3},
+        {"an output folder of such letters", within + "/Sample test.ovl", outside + "/out", 3},
+        {"a list and an output folder of the language's letters", within + "/Sample test.ovl", within + "/out", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shows);
+        std::filesystem::create_directories(folder + row.output);
+        const webtest::EngineRun run = webtest::runEngineProgram(
+            {"--list", QString::fromStdString(folder + row.list), "--output", QString::fromStdString(folder + row.output)},
+            folder + "user/");
+        EXPECT_EQ(run.status, row.status) << run.printed;
+        EXPECT_EQ(std::filesystem::exists(folder + row.output + "/Sample test.ovb"), row.status == 0) << run.printed;
+        if (row.status != 0) {
+            EXPECT_NE(run.printed.find("letters that the language of the engine cannot hold"), std::string::npos)
+                << run.printed;
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder + "???? ?")) << "written where the letters became \"?\"";
+    }
+}
+
 // Every page an output leaves out is named in one message, under its reason, whatever else is
 // wrong with the list. Before, one reason hid the others: beside a cut page, a page of a newer
 // version was left out unnamed while the bank was "made". (The intact list ends with 0 in the
@@ -218,7 +256,8 @@ TEST(RunEngine, APagesMp2SoundGoesIntoTheBank)
 // A web test carries an MP2 sound that Chromium and Firefox refuse to play: the test is made
 // (status 0) and its closing message names the sound, so the author can decide. Before, the
 // candidate heard nothing in the browser, with no sign anywhere. A WAV sound plays there and is
-// not named.
+// not named. The question whether to open the test comes first, in sight with its buttons, the
+// sounds listed below it (before, it came last, below as many names as there were sounds).
 TEST(RunEngine, AWebTestNamesTheSoundsBrowsersCannotPlay)
 {
     QTemporaryDir dir;
@@ -232,7 +271,7 @@ TEST(RunEngine, AWebTestNamesTheSoundsBrowsersCannotPlay)
     const std::size_t message = printed.rfind("Message: ", named);
     const std::string closing = printed.substr(message, printed.find("Message: ", named) - message);
     EXPECT_NE(closing.find("cannot play"), std::string::npos) << closing;
-    EXPECT_NE(closing.find("The test has been made"), std::string::npos) << closing;
+    EXPECT_TRUE(closing.starts_with("Message: The test has been made")) << closing;
     EXPECT_EQ(closing.find("chime.wav"), std::string::npos) << closing;
 }
 

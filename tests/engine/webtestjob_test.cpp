@@ -9,6 +9,7 @@
 
 #include "dialogcomponent.h"
 #include "filebytes.h"
+#include "outputfolder.h"
 #include "paths.h"
 #include "sitefileunpacker.h"
 #include "steppedclock.h"
@@ -171,7 +172,8 @@ TEST_F(WebTestJob, NoToMissingFilesEndsOnlyThatJob)
     EXPECT_EQ(namesIn(out()), (std::vector<std::string>{"Whole.htm", "Wholeres"}));
 }
 
-// A page that cannot be written is named, and nothing is offered to open.
+// A page that cannot take its place is named, nothing of the output is left, and nothing is
+// offered to open.
 TEST_F(WebTestJob, AnOutputThatWasNotWrittenIsReportedAndNotOffered)
 {
     const bankjobtest::TestFixture fixture(9000, webTest);
@@ -179,8 +181,9 @@ TEST_F(WebTestJob, AnOutputThatWasNotWrittenIsReportedAndNotOffered)
     runLists({fixture.listPath()});
 
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_TRUE(notes[0].starts_with(text(1191))) << notes[0];
-    EXPECT_NE(notes[0].find(out() + "Fixturetest.htm"), std::string::npos) << notes[0];
+    EXPECT_TRUE(notes[0].starts_with(text(outputfolder::refusedText))) << notes[0];
+    EXPECT_TRUE(notes[0].ends_with(text(outputfolder::blockingText) + "\nFixturetest.htm/")) << notes[0];
+    EXPECT_EQ(namesIn(out()), std::vector<std::string>{"Fixturetest.htm"});
     EXPECT_TRUE(launcher.opened.empty());
 }
 
@@ -322,10 +325,9 @@ TEST_F(SiteJob, ASiteFileWithItsOwnSuffixCarriesThePagesInTheClear)
 }
 
 // A site file goes through the site file dialog under ".ovw" (the configuration's custom suffix
-// is empty) into the remembered SCORM folder. One that cannot be written is said, never
-// announced; nothing half-written is left, and the work folder, the only copy of the generated
-// test, is kept and named.
-TEST_F(SiteJob, ASiteFileThatWasNotWrittenIsReportedAndTheTestKept)
+// is empty) into the remembered SCORM folder. One whose place a folder takes is said before
+// anything is made, never announced; nothing is left, in the place or the work folder.
+TEST_F(SiteJob, ASiteFileThatCannotTakeItsPlaceIsReportedBeforeItIsMade)
 {
     const bankjobtest::TestFixture fixture(9000, "<CreateChoice>4</CreateChoice>");
     fs::create_directory(siteFile());
@@ -333,13 +335,11 @@ TEST_F(SiteJob, ASiteFileThatWasNotWrittenIsReportedAndTheTestKept)
 
     EXPECT_EQ(proposed, std::vector<std::string>{"SaveNetDialog: Fixturetest.ovw"});
     ASSERT_EQ(notes.size(), 1u);
-    const std::string note = replaceAll(notes[0], "\r", ""); // a long message shows in a memo
+    const std::string note = replaceAll(notes[0], "\r", "");
     EXPECT_TRUE(note.starts_with(text(1191) + "\n\n" + siteFile() + ": ")) << note;
-    EXPECT_TRUE(note.ends_with("\n\n" + text(1197) + "\n" + workFolder())) << note;
     EXPECT_EQ(namesIn(out()), std::vector<std::string>{"Fixturetest.ovw"});
     EXPECT_TRUE(fs::is_empty(siteFile()));
-    EXPECT_TRUE(paths::isExistingFile(workFolder() + "settings.htm"));
-    EXPECT_TRUE(paths::isExistingFile(workFolder() + "content.ovb"));
+    EXPECT_FALSE(fs::exists(workFolder()));
     EXPECT_EQ(readValue(enginekeys::engine, "lastScormOutputDir"), out());
 }
 
@@ -367,8 +367,9 @@ TEST_F(ScormJob, APackageWithoutArchiveIsOfferedThroughThePreviewPage)
     EXPECT_EQ(readValue(enginekeys::engine, "lastScormOutputDir"), out());
 }
 
-// ScZip missing means an archive: zip runs in the package folder with an argument list and
-// writes in a work folder beside the package, and the archive then takes the package's name.
+// ScZip missing means an archive: zip runs in the package folder, as the package is made in the
+// output's work folder, with an argument list and writes in a work folder beside the package;
+// the archive then takes the package's name, and both take their place.
 TEST_F(ScormJob, ZipRunsInThePackageFolderAndItsArchiveTakesThePackagesName)
 {
     const bankjobtest::TestFixture fixture(9000, scorm);
@@ -382,11 +383,13 @@ TEST_F(ScormJob, ZipRunsInThePackageFolderAndItsArchiveTakesThePackagesName)
     ASSERT_EQ(launcher.runs.size(), 1u);
     const testenv::RecordingLauncher::Start& zip = launcher.runs[0];
     EXPECT_EQ(zip.program, "zip");
-    EXPECT_EQ(zip.workingFolder, out() + "Fixturetest");
+    const fs::path package = zip.workingFolder;
+    EXPECT_EQ(package.filename(), "Fixturetest");
+    EXPECT_TRUE(workfolder::isWorkFolderOf(package.parent_path().parent_path().filename().string(), "Fixturetest"));
     ASSERT_EQ(zip.arguments.size(), 3u);
     EXPECT_EQ(zip.arguments[0], "-r");
     const fs::path temporary = zip.arguments[1];
-    EXPECT_EQ(temporary.parent_path().parent_path(), fs::path(out()).parent_path()) << "beside the package, outside what is packed";
+    EXPECT_EQ(temporary.parent_path().parent_path(), package.parent_path()) << "beside the package, outside what is packed";
     EXPECT_TRUE(workfolder::isWorkFolderName(temporary.parent_path().filename().string())) << zip.arguments[1];
     EXPECT_EQ(zip.arguments[2], ".");
     EXPECT_EQ(filebytes::read(out() + "Fixturetest.zip"), "archive");

@@ -6,13 +6,16 @@
 #include "enginefixture.h"
 
 #include "modaldialogs.h"
+#include "outputfolder.h"
 #include "recordinglauncher.h"
 #include "scopedenvironment.h"
 #include "tscorm.h"
 
 #include <QTemporaryDir>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 class WebTestJobFixture : public EngineFixture, public ModalDialogs {
 protected:
@@ -42,6 +45,18 @@ protected:
     }
 
     std::string text(int n) const { return form->messageText(n); }
+
+    // What the question whether a copy may go lists as going, one entry a line after the count.
+    std::vector<std::string> listedIn(const std::string& question) const
+    {
+        std::vector<std::string> lines;
+        std::istringstream shown(question.substr(question.find(text(outputfolder::replacedCountText))));
+        std::string line;
+        std::getline(shown, line);
+        while (std::getline(shown, line))
+            lines.push_back(line);
+        return lines;
+    }
 
     QTemporaryDir runtime;
     testenv::ScopedEnvironment environment;

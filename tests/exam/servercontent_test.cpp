@@ -260,9 +260,10 @@ TEST_F(ServerContent, ChoicesRunAtTheNextTickAndGoBackReturnsOnce)
     EXPECT_FALSE(form->enableGoBack(true));
 }
 
-// A server menu choice made on a contents page asks at the action timer's tick, as from any test:
-// No keeps the page, Yes shows the choice. (A contents page was once left unasked.)
-TEST_F(ServerContent, AChoiceOnAContentsPageAsksBeforeItLeavesThePage)
+// A server menu choice made on a contents page, a page of links with saving allowed, shows the
+// choice at the action timer's tick without a question: nothing there can be lost (it once asked
+// whether to end the test and lose its answers).
+TEST_F(ServerContent, AChoiceOnAContentsPageLeavesItUnasked)
 {
     bankfile::BankContent content;
     // The first of two numPinBank elements counts: no pre-test pages.
@@ -282,19 +283,9 @@ TEST_F(ServerContent, AChoiceOnAContentsPageAsksBeforeItLeavesThePage)
     QAction* course = form->ContentsMI->findChild<QAction*>("ServerMenuc1");
     ASSERT_TRUE(course);
     modalMessages.clear();
-    TovDlg::setModalHook([this](TovDlg& dialog) {
-        modalMessages.push_back(examtest::shownText(dialog));
-        dialog.ModalCall(dialog.DlgNo);
-    });
     course->trigger();
     form->NextAction();
-    EXPECT_EQ(modalMessages, std::vector<std::string>{form->state.text(107)});
-    EXPECT_FALSE(form->serverPageBox) << "No keeps the contents page";
-    EXPECT_EQ(form->state.phase, RunPhase::test);
-
-    TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgYes); });
-    course->trigger();
-    form->NextAction();
+    EXPECT_EQ(modalMessages, std::vector<std::string>{});
     ASSERT_TRUE(form->serverPageBox);
     EXPECT_EQ(form->serverPageBox->findChild<QLabel*>("serverPageTitle")->text(), "Course One");
     EXPECT_EQ(form->state.phase, RunPhase::idle);

@@ -23,6 +23,7 @@
 #include "recentlist.h"
 #include "recordinglauncher.h"
 #include "screensaver.h"
+#include "shellrequests.h"
 #include "sleeper.h"
 #include "testresultsserver.h"
 #include "tovcomms.h"
@@ -40,6 +41,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -390,18 +392,219 @@ TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
     EXPECT_EQ(form->Client->size(), idleClient) << "the window at its idle size";
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->isVisible()) << "a log-off from Connect keeps the program";
+}
 
-    // A contents page asks as any test does (it was once left unasked).
-    open("<allowPrinting>1</allowPrinting>");
-    TestSessionProbe::state(form->session).phase = RunPhase::test;
-    TestSessionProbe::state(form->session).isContentList = true;
-    answer(false);
-    modalMessages.clear();
-    const int logOnsBefore = logOnShown;
-    form->item("ConnectMI")->trigger();
-    EXPECT_EQ(modalMessages, std::vector<std::string>{form->state.text(107)});
-    EXPECT_EQ(form->state.phase, RunPhase::test);
-    EXPECT_EQ(logOnShown, logOnsBefore);
+// A road out of the run as the candidate takes it: the command, and whether it was carried out.
+struct RoadOut {
+    const char* what;
+    bool inSession;
+    std::function<void()> take;
+    std::function<bool()> went;
+};
+
+// Every command that replaces or resets the run, from a finished test whose results were not
+// saved and from a contents page. From the finished test each asks one question that says the
+// results were not saved: No keeps the results page, Yes takes the road (Connect and a server page
+// once dropped the results unasked, and a link to another bank reset the test before the bank's
+// question could ask). A contents page holds nothing to lose: nothing is asked there, and the road
+// is taken (Connect once asked there that answers would be lost).
+class RoadsOut : public WindowCommands {
+protected:
+    void SetUp() override
+    {
+        WindowCommands::SetUp();
+        other = examtest::writeBank(documents, "other.ovb", banktest::jobText).path;
+        results = documents.write("Ann.ovr", "x");
+        std::filesystem::copy_file(other, programPath("other.ovb"));
+        DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
+            dialog.fileName = QString::fromStdString(chosenFile);
+            return true;
+        });
+    }
+
+    std::vector<RoadOut> roads()
+    {
+        const auto opened = [this](const std::string& bank) { return [this, bank] { return form->state.bankPath == bank; }; };
+        const auto openedWorkCopy = [this] { return form->state.bankPath == workCopy(); };
+        const auto resultsShown = [this] { return form->state.phase == RunPhase::resultsShown; };
+        const auto reopen = [this](const std::string& caption) {
+            return [this, caption] {
+                TestSessionProbe::state(form->session).recentBanks = listOf({other});
+                TestSessionProbe::state(form->session).recentResults = listOf({results});
+                form->rebuildReopenMenu();
+                const QList<QAction*> entries = form->Reopen->actions();
+                // Opening a file rebuilds the menu: its entry is triggered last.
+                const auto entry = std::find_if(entries.begin(), entries.end(),
+                                                [&](const QAction* e) { return e->text().toStdString() == caption; });
+                ASSERT_NE(entry, entries.end()) << caption;
+                (*entry)->trigger();
+            };
+        };
+        const auto follow = [this](const std::string& link) {
+            return [this, link] {
+                form->openLink(link);
+                form->NextAction();
+            };
+        };
+        const auto closed = [this] { return !form->isVisible(); };
+        const auto loggingOff = [this] {
+            connection->drainAll();
+            return connection->written.find("GET logoff HTTP/1.1\r\n") != std::string::npos;
+        };
+        const auto serverPageShown = [this] { return form->serverPageBox != nullptr; };
+        return {
+            {"File > Open, a bank", false, [this] { fileOpen(other); }, opened(other)},
+            {"File > Open, results", false, [this] { fileOpen(results); }, resultsShown},
+            {"Reopen, a bank", false, reopen("other"), opened(other)},
+            {"Reopen, results", false, reopen("Ann"), resultsShown},
+            {"a bank handed over by another start", false, [this] { handOver(other); }, opened(other)},
+            {"a link to another bank", false, follow("other.ovb"), opened(other)},
+            {"a link to the contents page", false, follow("contentspage"), openedWorkCopy},
+            {"a bank of the Contents menu", false, [this] { courseBank("otherovdotovb"); }, opened(programPath("other.ovb"))},
+            {"the Contents Page item", false, [this] { form->item("ContentsPageMI")->trigger(); }, openedWorkCopy},
+            {"Connect", false, [this] { form->item("ConnectMI")->trigger(); }, [this] { return logOnShown > 0; }},
+            {"closing", false, [this] { form->close(); }, closed},
+            {"Connect, logging off", true, [this] { form->item("ConnectMI")->trigger(); }, loggingOff},
+            {"the Contents Page item, the server's home page", true, [this] { form->item("ContentsPageMI")->trigger(); }, serverPageShown},
+            {"a server menu page", true, [this] { serverMenuPage(); }, serverPageShown},
+            {"closing a server session", true, [this] { form->close(); }, loggingOff},
+        };
+    }
+
+    // The window with a test of these settings open on its first page, in a server session when
+    // asked.
+    void runTest(const std::string& settings, bool inSession)
+    {
+        open("<showResults>1</showResults>" + settings);
+        std::filesystem::copy_file(other, workCopy(), std::filesystem::copy_options::overwrite_existing);
+        connection = inSession ? &this->inSession() : nullptr;
+        if (inSession)
+            form->buildServerMenus("<ovCRec><id>c1</id><name>Course One</name><type>0</type></ovCRec>");
+        form->freeServerPage();
+        questions.clear();
+        logOnShown = 0;
+    }
+
+    // Every question answered with Yes or No and recorded; notices are not questions.
+    void answerQuestions(bool yes)
+    {
+        TovDlg::setModalHook([this, yes](TovDlg& dialog) {
+            const bool question = !dialog.DlgOK->isVisible();
+            if (question)
+                questions.push_back(examtest::shownText(dialog));
+            dialog.ModalCall(!question ? dialog.DlgOK : yes ? dialog.DlgYes : dialog.DlgNo);
+        });
+    }
+
+    std::string workCopy() const { return form->state.mediaFolder + standaloneWorkCopy; }
+
+    void fileOpen(const std::string& path)
+    {
+        chosenFile = path;
+        form->item("FileOpenItem")->trigger();
+    }
+
+    void handOver(const std::string& path)
+    {
+        platform::Registry registry = store();
+        ASSERT_TRUE(registry.openKey(examkeys::exam, true));
+        registry.writeString("shellfile", shellrequests::single({shellrequests::openCall, path}));
+        registry.closeKey();
+        form->handOffShellCall();
+    }
+
+    // A course's bank, as the Contents menu of a course program names it.
+    void courseBank(const char* name)
+    {
+        QAction bank;
+        bank.setObjectName(name);
+        form->ContentsSelection(&bank);
+    }
+
+    void serverMenuPage()
+    {
+        TestSessionProbe::state(form->session).pendingAction = "Coursec1";
+        form->NextAction();
+    }
+
+    std::string other, results, chosenFile;
+    ChunkTransport* connection = nullptr;
+    std::vector<std::string> questions;
+};
+
+TEST_F(RoadsOut, EveryRoadFromAFinishedTestAsksAndNoKeepsTheResults)
+{
+    for (const RoadOut& road : roads()) {
+        runTest("<allowSaving>1</allowSaving>", road.inSession);
+        form->FinishTest();
+        ASSERT_EQ(form->state.phase, RunPhase::finished);
+        const std::vector<std::string> resultsLines = form->state.resultsLines;
+        const std::string bank = form->state.bankPath;
+
+        answerQuestions(false);
+        road.take();
+        EXPECT_EQ(questions.size(), 1u) << road.what;
+        if (questions.size() != 1)
+            continue;
+        EXPECT_NE(questions[0].find("not been saved"), std::string::npos) << road.what << ": " << questions[0];
+        EXPECT_EQ(form->state.phase, RunPhase::finished) << road.what;
+        EXPECT_EQ(form->state.resultsLines, resultsLines) << road.what;
+        EXPECT_EQ(form->state.bankPath, bank) << road.what;
+        EXPECT_TRUE(form->detailedResultsView && form->detailedResultsView->isVisible()) << road.what << ": the results page";
+        EXPECT_TRUE(form->isVisible()) << road.what;
+        EXPECT_EQ(form->ovComms->sessionActive, road.inSession) << road.what;
+        EXPECT_FALSE(road.went()) << road.what;
+
+        answerQuestions(true);
+        road.take();
+        EXPECT_EQ(questions.size(), 2u) << road.what;
+        EXPECT_TRUE(road.went()) << road.what << ": Yes takes the road";
+    }
+}
+
+TEST_F(RoadsOut, NoRoadFromAContentsPageAsks)
+{
+    for (const RoadOut& road : roads()) {
+        runTest("<isContentList>1</isContentList><allowSaving>1</allowSaving><allowPrinting>1</allowPrinting>",
+                road.inSession);
+        ASSERT_TRUE(form->state.isContentList);
+        ASSERT_EQ(form->state.phase, RunPhase::test);
+        answerQuestions(false);
+        road.take();
+        EXPECT_EQ(questions, std::vector<std::string>{}) << road.what;
+        EXPECT_TRUE(road.went()) << road.what;
+    }
+}
+
+// The idle time-out logs the candidate off unasked: a test under way ends with the session, but a
+// finished result not yet kept stays on its page, to be saved once the session is over (the
+// time-out once dropped it).
+TEST_F(RoadsOut, TheIdleTimeOutKeepsAFinishedResultNotYetKept)
+{
+    for (const bool finished : {true, false}) {
+        runTest("<allowSaving>1</allowSaving>", true);
+        if (finished)
+            form->FinishTest();
+        connection->drainAll();
+        connection->written.clear();
+        modalMessages.clear();
+        form->ovComms->TimeOut();
+        approveLogOff(*connection);
+        EXPECT_FALSE(form->ovComms->sessionActive);
+        EXPECT_EQ(modalMessages, std::vector<std::string>{form->state.text(171)}) << "told, not asked";
+        if (!finished) {
+            EXPECT_EQ(form->state.phase, RunPhase::idle) << "the test under way ends";
+            continue;
+        }
+        EXPECT_EQ(form->state.phase, RunPhase::finished);
+        EXPECT_TRUE(form->detailedResultsView && form->detailedResultsView->isVisible()) << "the results page";
+        EXPECT_TRUE(form->item("SaveResults1")->isEnabled());
+        const std::string saved = documents.path("kept.ovr");
+        chosenFile = saved;
+        form->item("SaveResults1")->trigger();
+        EXPECT_TRUE(std::filesystem::exists(saved));
+        EXPECT_EQ(form->state.phase, RunPhase::resultsShown);
+    }
 }
 
 // The web items follow the one rule of every program's links: the project's address and a plain

@@ -3,7 +3,8 @@
 // the copy gives way only whole to the output's files, and a refusal, a No or a failure leaves
 // every entry of the place with its bytes, as the file system names it.
 //
-// Input: a byte (bits 0-1 the kind of copy: web test, SCORM package, page's media folder; bit 7
+// Input: a byte (bits 0-1 the kind of copy: web test, SCORM package, page's media folder; bit 5
+// an author's hidden folder beside the copy named like a work folder, which is the author's; bit 7
 // the author's No), then entries, each a byte and a name up to a NUL. The byte says where the
 // entry is: 1 in the copy, 2 in the output, 16 beside the copy instead of in it; what it is: 4 a
 // folder, 8 (in the copy) a link.
@@ -45,15 +46,15 @@ const CopyKind copyKinds[] = {
 };
 
 // A relative name of a few plain parts; none for "", "..", an absolute path and the like.
-bool isUsableName(std::string_view name)
+bool isUsableName(std::string_view name, std::string_view copy)
 {
     // A "\\" separates the parts of the engine's paths too.
     if (name.empty() || name.size() > copyLongestName || name.starts_with('/') || name.ends_with('/')
         || name.find("//") != std::string_view::npos || name.find('\\') != std::string_view::npos)
         return false;
-    // A work folder's name is the engine's: the next output removes it unasked.
+    // The name of a work folder of the copy's is the engine's: the next output removes it unasked.
     for (const auto& part : fs::path(name))
-        if (part == "." || part == ".." || workfolder::isWorkFolderName(part.string()))
+        if (part == "." || part == ".." || workfolder::isWorkFolderOf(part.string(), copy))
             return false;
     return true;
 }
@@ -65,10 +66,10 @@ void writeFile(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-bool holdsWorkFolder(const fs::path& place)
+bool holdsWorkFolder(const fs::path& place, std::string_view copy)
 {
     for (const auto& entry : fs::directory_iterator(place))
-        if (workfolder::isWorkFolderName(entry.path().filename().string()))
+        if (workfolder::isWorkFolderOf(entry.path().filename().string(), copy))
             return true;
     return false;
 }
@@ -93,10 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         writeFile(fs::path(copy) / name, bytes);
     for (const auto& [name, bytes] : kind.beside)
         writeFile(place / name, bytes);
+    if (head & 0x20)
+        writeFile(place / ".photos.orvandel-2019ab/beach.jpg", "the author's");
     for (std::size_t n = 0; n < copyMostEntries; ++n) {
         const std::uint8_t bits = input.byte();
         const std::string_view name = input.part();
-        if (!isUsableName(name)) {
+        if (!isUsableName(name, kind.folder)) {
             if (name.empty() && bits == 0)
                 break;
             continue;
@@ -135,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
     }
     const testenv::FolderSnapshot after = testenv::snapshotOf(place);
-    fuzzing::require(!holdsWorkFolder(place), "no work folder is left");
+    fuzzing::require(!holdsWorkFolder(place, kind.folder), "no work folder is left");
     fuzzing::require(!wasAsked || placed.blocking.empty(), "a copy with entries of its own is refused unasked");
     if (!placed.ok) {
         fuzzing::require(after == before, "a refusal leaves every entry as it was");

@@ -10,6 +10,7 @@
 #include "findform.h"
 #include "filebytes.h"
 #include "menumarking.h"
+#include "pagememo.h"
 #include "pagepanel.h"
 #include "pagetexts.h"
 #include "paths.h"
@@ -22,14 +23,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -37,6 +42,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -420,6 +428,163 @@ TEST_F(QuestionCommands, APageMadeFromEveryTemplateIsSavedTheFirstTimeAsEveryLat
         form->model.countPageChange();
         ASSERT_FALSE(form->loadQuestion(0, true));
         EXPECT_EQ(storedText(path), first);
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A page in the compact form another program writes: no blanks, the name text holding an old
+// name, an object of each kind the panel shows.
+const char* const compactPage =
+    "<ovQuestion><qSettings><version>2</version></qSettings><ovText><id>T1</id><textName>Title</textName>"
+    "<ovString>Which?</ovString></ovText><ovText><id>T2</id><textName>Choice 1</textName><ovString>Type here"
+    "</ovString></ovText><ovText><id>T3</id><textName>Choice 2</textName><ovString>Two</ovString></ovText><ovText>"
+    "<id>T9</id><textName>OVFileNameDisplay</textName><ovString>old</ovString></ovText><ovButton><id>B1</id>"
+    "<ButtonName>Button 1</ButtonName><buttonMarkIfSelected>1</buttonMarkIfSelected></ovButton><ovMenu><id>M1</id>"
+    "<MenuName>Menu 2</MenuName><mItems><mi0>a</mi0><mt0>1</mt0></mItems></ovMenu><ovField><id>F1</id><FieldName>"
+    "Essay</FieldName><fAnswers><fa0>x</fa0><ft0>2</ft0></fAnswers></ovField><ovPicture><id>P1</id><PictureName>"
+    "Logo</PictureName><picFilePathRel>logo.gif</picFilePathRel></ovPicture><ovShape><id>S1</id></ovShape>"
+    "</ovQuestion>";
+
+// The id of the page's text object of that name.
+std::string textId(std::string page, const std::string& name)
+{
+    std::string content;
+    while (cutNextTag(page, "ovText", content))
+        if (getTagView(content, "textName") == name)
+            return getTag(content, "id");
+    return "(none)";
+}
+
+// A memo clicked and typed into at the end of its first line.
+void typeAtEnd(PageMemo& memo, std::initializer_list<int> keys)
+{
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(&memo, Qt::Key_End);
+    for (const int key : keys)
+        QTest::keyClick(&memo, static_cast<Qt::Key>(key));
+}
+
+// What a teacher does with every editor on the panel, each by its own control: a value changed,
+// and at the next visit put back. A memo and a grid's first answer get an x at the end, which
+// BackSpace takes away; an answer button gets its other choice, then its own; a field's entry
+// type the next one, then its own. Values are put back in the other order, so that an object moved
+// by its edit does not come back to its place. A control the walk does not know fails the test, so
+// a new editor joins it; a picture chosen cannot be put back.
+class EditorWalk {
+public:
+    void change(QWidget& surface) { visit(surface, false); }
+    void putBack(QWidget& surface) { visit(surface, true); }
+
+private:
+    void visit(QWidget& surface, bool back)
+    {
+        QList<QWidget*> controls = surface.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (back)
+            std::reverse(controls.begin(), controls.end());
+        for (QWidget* control : controls) {
+            const QString name = control->objectName();
+            if (auto* memo = qobject_cast<PageMemo*>(control)) {
+                typeAtEnd(*memo, {back ? Qt::Key_Backspace : Qt::Key_X});
+            } else if (auto* grid = qobject_cast<QTableWidget*>(control)) {
+                typeInFirstAnswer(*grid, back ? Qt::Key_Backspace : Qt::Key_X);
+            } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+                clickChoice(*group, back);
+            } else if (auto* entryType = qobject_cast<QComboBox*>(control); entryType && name.startsWith("type")) {
+                const int count = entryType->count();
+                entryType->setCurrentIndex((entryType->currentIndex() + (back ? count - 1 : 1)) % count);
+            } else if (!qobject_cast<QLabel*>(control) && !qobject_cast<QPushButton*>(control)
+                       && !qobject_cast<QToolButton*>(control) && name != PagePanel::selectionBoxName
+                       && control->metaObject() != &QFrame::staticMetaObject) {
+                ADD_FAILURE() << "an editor the walk does not know: " << control->metaObject()->className() << " "
+                              << name.toStdString();
+            }
+        }
+    }
+
+    // The first answer's text, where it has one: an empty one would come back with a mark.
+    static void typeInFirstAnswer(QTableWidget& grid, Qt::Key key)
+    {
+        if (grid.item(0, 0)->text().isEmpty())
+            return;
+        grid.setCurrentCell(0, 0);
+        grid.editItem(grid.item(0, 0));
+        auto* cell = grid.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(cell, nullptr) << grid.objectName().toStdString();
+        QTest::keyClick(cell, Qt::Key_End);
+        QTest::keyClick(cell, key);
+    }
+
+    void clickChoice(QGroupBox& group, bool back)
+    {
+        const QList<QRadioButton*> choices = group.findChildren<QRadioButton*>();
+        const auto checked = std::find_if(choices.begin(), choices.end(), [](const QRadioButton* c) { return c->isChecked(); });
+        ASSERT_NE(checked, choices.end()) << group.objectName().toStdString();
+        const int own = choices.indexOf(*checked);
+        if (!back)
+            ownChoice[group.objectName()] = own;
+        QRadioButton* clicked = choices.at(back ? ownChoice.at(group.objectName()) : (own + 1) % choices.size());
+        clicked->click();
+        EXPECT_TRUE(clicked->isChecked()) << group.objectName().toStdString();
+    }
+
+    std::map<QString, int> ownChoice;
+};
+
+// A page made from every template, and a compact page, edited as a teacher edits: the page clicked,
+// its title clicked and typed End, x, BackSpace, the next page clicked, which saves it. Its first
+// three saves write the same file: the objects in the order of the first save, each with its
+// blanks. And so does a save after every editor's value was changed and put back. Before, the
+// edited object moved behind the others of its kind (the title from first to last of the texts),
+// the value to the front of the object, and the next save lost the blank behind the display mark.
+TEST_F(QuestionCommands, APageEditedAndPutBackIsWrittenAsItsFirstSave)
+{
+    openSetWith({"Other", "Compact"});
+    ASSERT_TRUE(saveOvFile(compactPage, folder + "Compact.ovq"));
+    struct Page {
+        std::string shows;
+        int index;
+        std::string path;
+        std::optional<std::string> first; // a template's page as New question saved it
+    };
+    std::vector<Page> pages{{"a compact page", 1, folder + "Compact.ovq", std::nullopt}};
+    form->forms.TemplateDialog->fillTemplateTree();
+    for (QTreeWidgetItemIterator it(form->forms.TemplateDialog->FileTree); *it; ++it) {
+        if ((*it)->childCount() > 0)
+            continue;
+        const std::string name = (*it)->text(0).toStdString();
+        chooseTemplate(name);
+        form->NewQMICall();
+        ASSERT_GT(form->model.currentQuestion, 1) << name;
+        pages.push_back({name, form->model.currentQuestion, form->model.pageFile, storedText(form->model.pageFile)});
+    }
+    ASSERT_GE(pages.size(), 11u);
+
+    EditorWalk walk;
+    for (Page& page : pages) {
+        SCOPED_TRACE(page.shows);
+        QWidget& surface = *form->TextPanel->widget();
+        // The page clicked in the tree, something done on its panel, the next page clicked.
+        const auto visit = [&](const std::function<void()>& edit) {
+            EXPECT_FALSE(form->loadQuestion(page.index, true));
+            form->showQuestion();
+            edit();
+            EXPECT_FALSE(form->loadQuestion(0, true));
+            return storedText(page.path);
+        };
+        const auto typeInTitle = [&] {
+            auto* title = surface.findChild<PageMemo*>(QString::fromStdString(textId(form->model.pageText, "Title")));
+            ASSERT_NE(title, nullptr);
+            typeAtEnd(*title, {Qt::Key_X, Qt::Key_Backspace});
+        };
+        if (!page.first)
+            page.first = visit(typeInTitle);
+        EXPECT_EQ(visit(typeInTitle), *page.first) << "the second save";
+        EXPECT_EQ(visit(typeInTitle), *page.first) << "the third save";
+        // The compact page's answer lists take the form the editors write at their first change.
+        if (page.index == 1)
+            continue;
+        EXPECT_NE(visit([&] { walk.change(surface); }), *page.first) << "every editor changed";
+        EXPECT_EQ(visit([&] { walk.putBack(surface); }), *page.first) << "every editor put back";
     }
     EXPECT_TRUE(messages.empty()) << messages.front();
 }

@@ -6,6 +6,7 @@
 
 #include "damagedpagecopies.h"
 #include "instancelock.h"
+#include "markedfolders.h"
 #include "objectelements.h"
 #include "pagefault.h"
 #include "pageeditors.h"
@@ -293,6 +294,42 @@ TEST_F(LightdeckQuestionPages, DamagedCopiesOfRealPagesAreRefusedAsEveryProgramR
         const char* refusal = copies[q].newer ? "Made by a newer version.\r\n" : "Damaged:\r\n";
         EXPECT_EQ(messages, copies[q].whole ? std::vector<std::string>{} : std::vector<std::string>{refusal + path});
         EXPECT_EQ(bytesOf(path), copies[q].bytes);
+    }
+}
+
+// Pages whose every path and text holds "<7B>", "</b>", "a<b" or "&", in folders so named, are
+// listed whole, load without a word, hold their values as written and are not written again
+// when left unchanged (the editor, the test list window and the engine read the same pages).
+// Before, any marker in a value counted as damage, and such a page was refused.
+TEST_F(LightdeckQuestionPages, PagesInFoldersNamedWithMarkersLoadWholeAsWritten)
+{
+    const std::string root = inDocuments("marked");
+    std::vector<std::string> pages;
+    std::string refs;
+    for (const std::string& piece : markedfolders::pieces) {
+        pages.push_back(markedfolders::layOut(markedfolders::markedFolder(root, piece), piece, [](const std::string& text, const std::string& file) {
+            ASSERT_TRUE(saveOvFile(text, file));
+        }));
+        refs += "<ovQuestionRef>" + reference(pages.back(), "Quiz " + piece + "/page.ovq") + "</ovQuestionRef>";
+    }
+    const std::string set = root + "/marked.ovl";
+    writeSet(set, "<version>2</version><TestName>marked</TestName><questionFiles>" + refs + "</questionFiles>");
+    form->openList(set);
+    EXPECT_EQ(labels(form->TestTree->topLevelItem(0)), std::vector<std::string>(pages.size(), "page"));
+    for (std::size_t q = 0; q < pages.size(); ++q) {
+        const std::string& piece = markedfolders::pieces[q];
+        SCOPED_TRACE(piece);
+        const std::string bytes = bytesOf(pages[q]);
+        messages.clear();
+        EXPECT_FALSE(form->loadQuestion(static_cast<int>(q), true));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        const std::string& text = form->model.pageText;
+        for (const markedfolders::PathTags& file : markedfolders::pathTags)
+            EXPECT_EQ(getTag(getTag(text, file.element), file.relative), markedfolders::pathValue("", piece, file, false));
+        for (const markedfolders::TextTag& shown : markedfolders::textTags)
+            EXPECT_EQ(getTag(getTag(text, shown.element), shown.tag), markedfolders::textHolding(piece)) << shown.tag;
+        EXPECT_FALSE(form->loadQuestion(static_cast<int>((q + 1) % pages.size()), true));
+        EXPECT_EQ(bytesOf(pages[q]), bytes) << "an unchanged page is not written again";
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(LightdeckFind, ASearchOverTheSetStepsThroughItsPagesAndMemos)
     openSet("a", {choicePage("First", "none"), choicePage("Second", "none"),
                   choicePage("A cat, another cat", "no cat here")});
     showPage(0);
-    form->model.changePageObject("ovText", "T0", [](std::string& content) { content = setTag(content, "ovString", "Edited"); });
+    form->model.changePageObject("ovText", "T0", {{"ovString", "Edited"}});
 
     search(QStringLiteral("CAT"), 1);
     find->FindCall();

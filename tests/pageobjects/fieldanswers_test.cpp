@@ -162,8 +162,16 @@ TEST_F(FieldAnswers, GridCellsNormaliseMarksAndRefuseTagMarkers)
     EXPECT_EQ(mainWindow.messages, std::vector<int>{558});
     EXPECT_TRUE(inspectorFake.called("setAnswersGridCell f 2 0")) << "the inspector's cell goes back";
 
+    // A row given its mark, then a refused text, holds nothing: the page gets no answer row of
+    // no text with that mark.
+    field->SetTargetCell(3, 1, "1");
+    field->SetTargetCell(3, 0, "<b>");
+    EXPECT_EQ(field->answers.marks[3], "");
+    EXPECT_TRUE(inspectorFake.called("setAnswersGridCell f 4 1")) << "the inspector's mark cell goes back";
+
     field->SetTargetCell(200, 0, "out of range");
     host->selection().deselectAll();
+    EXPECT_EQ(getTag(field->props, "fAnswers").find("3>"), std::string::npos) << getTag(field->props, "fAnswers");
     field->SetTargetCell(2, 0, "not selected");
     EXPECT_EQ(field->answers.texts[2], "");
 }
@@ -235,6 +243,23 @@ TEST_F(FieldAnswers, AListDroppedOnTheTextListGridLeavesGridCopyAndStoreAgreeing
     field->ListMouseUp(field->listLabel());
     EXPECT_EQ(getTag(field->props, "FieldName"), "Bern");
     EXPECT_EQ(field->listLabel()->text(), "Bern");
+}
+
+// In the text list too, a row given its mark and then a refused text shows and keeps nothing:
+// before, the grid showed the mark and leaving it stored "<ft2>1</ft2> <fa2></fa2>".
+TEST_F(FieldAnswers, ARefusedTextInTheTextListLeavesItsRowEmpty)
+{
+    ovField* field = fieldWith(0, "<ft0>1</ft0> <fa0>first</fa0> ");
+    host->setState(0);
+    QTableWidget* grid = field->listGrid();
+    ASSERT_NE(grid, nullptr);
+    grid->item(2, 1)->setText("1");
+    grid->item(2, 0)->setText("<b>");
+    EXPECT_EQ(mainWindow.messages, std::vector<int>{558});
+    EXPECT_EQ(grid->item(2, 0)->text(), "");
+    EXPECT_EQ(grid->item(2, 1)->text(), "");
+    field->ListGridExit();
+    EXPECT_EQ(getTag(field->props, "fAnswers"), "<ft0>1</ft0> <fa0>first</fa0> ");
 }
 
 TEST_F(FieldAnswers, ChoiceListHasNoAnswerAndEverySlot)

@@ -6,9 +6,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,8 +39,11 @@ inline FolderSnapshot snapshotOf(const std::filesystem::path& top)
         } else if (S_ISDIR(info.st_mode)) {
             name += "/";
         } else {
-            std::ifstream in(entry->path(), std::ios::binary);
-            seen.bytes.assign(std::istreambuf_iterator<char>(in), {});
+            // Read in one piece: a byte at a time is slow in the sanitized test build.
+            std::ifstream in(entry->path(), std::ios::binary | std::ios::ate);
+            seen.bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+            in.seekg(0);
+            in.read(seen.bytes.data(), static_cast<std::streamsize>(seen.bytes.size()));
         }
         entries[name] = seen;
     }

@@ -38,9 +38,9 @@ inline void expectLittleOverlap(const Frames& frames, int part = 5)
                 << x11test::described(b->second);
 }
 
-// None of the window's controls in sight (the ones tool windows' places keep clear of: for a tool
-// window all, for a main window its pressed buttons) lies under another window, as the X server
-// stacks them (shown: the stacking read once for several windows).
+// None of the window's controls in sight of the kinds (for a tool window all it shows, what its
+// scroll areas show included; for a main window its buttons and the rows of its lists) lies under
+// another window, as the X server stacks them (shown: the stacking read once for several windows).
 inline void expectControlsUncovered(const std::string& name, const QWidget& window, Controls kinds = Controls::all,
                                     const x11test::TopLevels& shown = x11test::shownTopLevels())
 {

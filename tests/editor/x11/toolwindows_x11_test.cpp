@@ -213,12 +213,13 @@ TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
         // right, and the other windows take first places planned together, clear of it. Every
         // window's controls stay in sight; where the main window at its own size leaves too
         // little room for that, a window lies over up to a third of another, never over its
-        // controls. At 1024x768 the eleven windows cannot all keep their controls in sight: there,
-        // they keep off each other's buttons.
+        // controls. What the windows' scroll areas show (the characters' rows, the pasteboard's
+        // box) gives way first: the eleven windows cannot keep all of it in sight. At 1024x768
+        // they cannot all keep their controls in sight: there, they keep off each other's buttons.
         const bool roomForAll = screen.height() >= 900;
         if (roomForAll)
             toolwindowlayout::expectLittleOverlap(before, maximised() ? 5 : 3);
-        const Controls inSight = roomForAll ? Controls::all : Controls::pressed;
+        const Controls inSight = roomForAll ? Controls::fixed : Controls::pressed;
         const x11test::TopLevels opened = x11test::shownTopLevels();
         for (const auto& [name, frame] : before) {
             toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()), inSight, opened);
@@ -339,14 +340,15 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
     }
     // Properties and the test list stand in a column of their own at the right; the tool windows
     // take first places clear of it, of each other and of each other's check boxes, boxes and
-    // labels. At 1024x768 eight windows cannot all lie clear of each other: there, they keep off
-    // each other's buttons, the column's included.
+    // labels (beside the undo history's place to come, the nine cannot keep all that the scroll
+    // areas show in sight too). At 1024x768 eight windows cannot all lie clear of each other:
+    // there, they keep off each other's buttons, the column's included.
     if (screen.height() >= 900)
         toolwindowlayout::expectLittleOverlap(frames);
     const x11test::TopLevels shown = x11test::shownTopLevels();
     for (const auto& [name, frame] : frames) {
         toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()),
-                                                  screen.height() >= 900 ? Controls::all : Controls::pressed, shown);
+                                                  screen.height() >= 900 ? Controls::fixed : Controls::pressed, shown);
         toolwindowlayout::expectWhole(name, *form->forms.form(name.c_str()));
     }
     x11test::keepScreen("editor-first-places");

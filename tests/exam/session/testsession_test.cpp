@@ -684,6 +684,7 @@ TEST(TestSessionResults, TheResultsToKeepFollowTheTestsSettings)
 using LeaveOutcome = LeaveStep::Outcome;
 const LeaveStep leaves{};
 const LeaveStep logsOff{0, false, false, LeaveOutcome::logOffThenLeave};
+const LeaveStep staysUnasked{0, false, false, LeaveOutcome::stay};
 
 LeaveStep notice(int message)
 {
@@ -705,49 +706,65 @@ void expectStep(const TestSession& session, LeavingFor road, bool serverSession,
     EXPECT_EQ(step.outcome, expected.outcome) << what;
 }
 
-// Every road out of a test that lets the candidate save and print results, in each phase, on a
-// page and on a contents page. Opening another bank or results and closing leave a contents page
-// unasked (but a server session still logs off first); a server page and Connect ask there as
-// anywhere, which a contents page once skipped. A wrong cell loses answers unasked or lets the
-// candidate out of an exam.
-TEST(TestSessionLeaving, EachRoadAsksInEachPhaseOnAPageAndOnAContentsPage)
+// What each road says in each phase of a test that lets the candidate save and print results, on
+// a page (an exam, the pre-test, a test, a finished test not yet kept). A road added to LeavingFor
+// must be named here before this compiles. A wrong cell loses answers or a finished result
+// unasked (Connect and a server page once dropped a finished result), or lets the candidate out
+// of an exam.
+struct RoadOnAPage {
+    const char* what;
+    std::array<LeaveStep, 4> byPhase;
+};
+
+RoadOnAPage roadOnAPage(LeavingFor road, bool serverSession)
+{
+    const LeaveStep logsOffAsked18{18, true, false, LeaveOutcome::logOffThenLeave};
+    switch (road) {
+    // The contents page item, a server menu item and a course's View button are one road.
+    case LeavingFor::serverPage: return {"a server page", {notice(105), question(106), question(107), question(196)}};
+    case LeavingFor::anotherBank: return {"another bank", {notice(72), question(73), question(74), question(75)}};
+    case LeavingFor::resultsFile: return {"a results file", {notice(59), question(60), question(61), question(62)}};
+    case LeavingFor::connecting:
+        return serverSession ? RoadOnAPage{"the log-off", {notice(172), question(173), question(174), question(198)}}
+                             : RoadOnAPage{"the log-on", {notice(105), question(106), question(107), question(197)}};
+    case LeavingFor::closing:
+        return serverSession ? RoadOnAPage{"closing",
+                                           {notice(16), logsOff, LeaveStep{17, true, true, LeaveOutcome::logOffThenLeave}, logsOffAsked18}}
+                             : RoadOnAPage{"closing", {notice(16), leaves, question(17), question(18)}};
+    case LeavingFor::loggedOff:
+        // Nobody is asked: the run ends, but a finished result not yet kept stays on the screen.
+        return {"the session's end", {leaves, leaves, leaves, staysUnasked}};
+    }
+    return {nullptr, {}};
+}
+
+// Every road, with and without a server session, in each phase on a page and on a contents page.
+// A contents page is a page of links in the test phase with saving allowed: no road asks there
+// (Connect and a server page once asked 107, "its answers will be lost"), and closing a server
+// session still logs off first.
+TEST(TestSessionLeaving, EachRoadAsksInEachPhaseOnAPageAndNothingOnAContentsPage)
 {
     const RunPhase phases[] = {RunPhase::exam, RunPhase::preTest, RunPhase::test, RunPhase::finished};
-    using ByPhase = std::array<LeaveStep, std::size(phases)>;
-    const ByPhase unasked{leaves, leaves, leaves, leaves};
-    const ByPhase serverPageOrLogOn{notice(105), question(106), question(107), leaves};
-    const ByPhase logOff{notice(172), question(173), question(174), leaves};
-    const ByPhase closingSession{notice(16), logsOff, LeaveStep{17, true, true, LeaveOutcome::logOffThenLeave}, logsOff};
-    struct Road {
-        const char* what;
-        LeavingFor road;
-        bool serverSession;
-        ByPhase onAPage;
-        ByPhase onAContentsPage;
-    };
-    const Road roads[] = {
-        // The contents page item, a server menu item and a course's View button are one road.
-        {"a server page", LeavingFor::serverPage, true, serverPageOrLogOn, serverPageOrLogOn},
-        {"another bank", LeavingFor::anotherBank, false, {notice(72), question(73), question(74), question(75)}, unasked},
-        {"a results file", LeavingFor::resultsFile, false, {notice(59), question(60), question(61), question(62)}, unasked},
-        {"the log-on", LeavingFor::connecting, false, serverPageOrLogOn, serverPageOrLogOn},
-        {"the log-off", LeavingFor::connecting, true, logOff, logOff},
-        {"closing", LeavingFor::closing, false, {notice(16), leaves, question(17), question(18)}, unasked},
-        {"closing a server session", LeavingFor::closing, true, closingSession, closingSession},
-    };
     const char* const phaseNames[] = {"an exam", "the pre-test", "a test", "a finished test"};
-    for (const Road& road : roads)
-        for (const bool contentsPage : {false, true})
-            for (std::size_t p = 0; p < std::size(phases); ++p) {
-                TestSession session(noBank);
-                ExamState& state = TestSessionProbe::state(session);
-                state.phase = phases[p];
-                state.settingsText = "<allowSaving>1</allowSaving><allowPrinting>1</allowPrinting>";
-                state.isContentList = contentsPage;
-                expectStep(session, road.road, road.serverSession,
-                           (contentsPage ? road.onAContentsPage : road.onAPage)[p],
-                           std::string(road.what) + " from " + phaseNames[p] + (contentsPage ? " on a contents page" : ""));
-            }
+    // Every road in turn: the first value past the last road is named by none.
+    for (int n = 0; roadOnAPage(static_cast<LeavingFor>(n), false).what; ++n)
+        for (const bool serverSession : {false, true}) {
+            const auto road = static_cast<LeavingFor>(n);
+            const RoadOnAPage onAPage = roadOnAPage(road, serverSession);
+            const bool logsOffFirst = road == LeavingFor::closing && serverSession;
+            for (const bool contentsPage : {false, true})
+                for (std::size_t p = 0; p < std::size(phases); ++p) {
+                    TestSession session(noBank);
+                    ExamState& state = TestSessionProbe::state(session);
+                    state.phase = phases[p];
+                    state.settingsText = "<allowSaving>1</allowSaving><allowPrinting>1</allowPrinting>";
+                    state.isContentList = contentsPage;
+                    const LeaveStep expected = !contentsPage ? onAPage.byPhase[p] : logsOffFirst ? logsOff : leaves;
+                    expectStep(session, road, serverSession, expected,
+                               std::string(onAPage.what) + (serverSession ? " in a session" : "") + " from "
+                                   + phaseNames[p] + (contentsPage ? " on a contents page" : ""));
+                }
+        }
 }
 
 // Each row: a road out of the run, the run's phase and the test's settings, whether the candidate
@@ -785,6 +802,10 @@ TEST(TestSessionLeaving, WhatTheTestKeepsDecidesTheQuestion)
         {"the log-off from the pre-test", LeavingFor::connecting, RunPhase::preTest, saving, true, question(173)},
         {"the log-off from a test", LeavingFor::connecting, RunPhase::test, printing, true, question(174)},
         {"the log-on from a test that keeps nothing", LeavingFor::connecting, RunPhase::test, "", false, leaves},
+        {"the log-on after finishing, printing only", LeavingFor::connecting, RunPhase::finished, printing, false, question(197)},
+        {"the log-off after finishing, saving only", LeavingFor::connecting, RunPhase::finished, saving, true, question(198)},
+        {"the log-off after the results were kept", LeavingFor::connecting, RunPhase::resultsShown, both, true, leaves},
+        {"a server page after finishing a test that keeps nothing", LeavingFor::serverPage, RunPhase::finished, "", true, leaves},
         {"closing a preview", LeavingFor::closing, RunPhase::exam, preview, true, leaves},
         {"closing a session's test that keeps nothing", LeavingFor::closing, RunPhase::idle, "", true, logsOff},
         {"closing an exam without saving or printing", LeavingFor::closing, RunPhase::exam, "", false, notice(16)},
@@ -792,6 +813,10 @@ TEST(TestSessionLeaving, WhatTheTestKeepsDecidesTheQuestion)
         {"closing a test with printing only", LeavingFor::closing, RunPhase::test, printing, false, question(17)},
         {"closing after finishing, saving allowed", LeavingFor::closing, RunPhase::finished, saving, false, question(18)},
         {"closing after finishing, printing only", LeavingFor::closing, RunPhase::finished, printing, false, leaves},
+        {"closing a session after finishing, printing only", LeavingFor::closing, RunPhase::finished, printing, true, logsOff},
+        {"the session's end after finishing, printing only", LeavingFor::loggedOff, RunPhase::finished, printing, true, staysUnasked},
+        {"the session's end after finishing a test that keeps nothing", LeavingFor::loggedOff, RunPhase::finished, "", true, leaves},
+        {"the session's end after the results were kept", LeavingFor::loggedOff, RunPhase::resultsShown, both, true, leaves},
         {"closing after the results were kept", LeavingFor::closing, RunPhase::resultsShown, both, false, leaves},
         {"closing with no test", LeavingFor::closing, RunPhase::idle, both, false, leaves},
     };

@@ -73,6 +73,29 @@ TEST(PageScanTest, EveryElementIsExamined)
     EXPECT_EQ(page, whole);
 }
 
+// Values set where their elements stand, the rest of the text as it was; where the flat search
+// finds no whole element, in front as setTag sets them.
+TEST(PageScanTest, ValuesAreSetWhereTheyStand)
+{
+    struct Case {
+        const char* shows;
+        const char* text;
+        pagescan::TagValues values;
+        const char* changed;
+    };
+    const Case cases[] = {
+        {"in place, the blanks kept", "<a>1</a> <b>2</b>  <c>3</c> ", {{"b", "9"}}, "<a>1</a> <b>9</b>  <c>3</c> "},
+        {"emptied", "<a>1</a><b>2</b>", {{"a", ""}}, "<a></a><b>2</b>"},
+        {"the first of two", "<b>1</b><b>2</b>", {{"b", "9"}}, "<b>9</b><b>2</b>"},
+        {"an element not held goes in front", " <a>1</a> ", {{"b", "2"}}, "<b>2</b>  <a>1</a> "},
+        {"in turn", "<a>1</a><b>2</b>", {{"b", "8"}, {"c", "9"}, {"a", "7"}}, "<c>9</c> <a>7</a><b>8</b>"},
+        {"a close marker before the open one", "</b><a>1</a><b>2</b>", {{"b", "9"}}, "<b>9</b> </b><a>1</a>"},
+        {"no close marker", "<a>1</a><b>2", {{"b", "9"}}, "<b>9</b> <a>1</a><b>2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pagescan::withValues(c.text, c.values), c.changed) << c.shows;
+}
+
 // --- A button's marking choice ---
 
 TEST(ChoiceMarksTest, TheChoiceTheMarksShow)
@@ -263,8 +286,9 @@ TEST_F(LightdeckPages, APageIsWrittenOnlyWhenChangedWithItsTextObjectsLast)
     EXPECT_TRUE(text.ends_with("<ovText><id>T101</id><textName>t</textName><ovString>old</ovString></ovText></ovQuestion>"))
         << "no blank before the root's end";
     EXPECT_LT(text.find("<id>T1</id>"), text.find("<id>T3</id>"));
-    EXPECT_NE(text.find("<ovText><ovString>p0</ovString> <id>T2</id><textName>OVFileNameDisplay</textName></ovText>"),
-              std::string::npos);
+    EXPECT_NE(text.find("<ovText><id>T2</id><textName>OVFileNameDisplay</textName><ovString>p0</ovString></ovText>"),
+              std::string::npos)
+        << "the name where the text stood";
 }
 
 // The page keeps its set: with another set made current (as the tree's press does before it
@@ -275,7 +299,7 @@ TEST_F(LightdeckPages, ThePageBeingEditedKeepsItsSet)
     openSet(1, "b", {plainPage});
     model.currentSet = 0;
     show(0);
-    model.changePageObject("ovText", "T1", [](std::string& content) { content = setTag(content, "ovString", "edited"); });
+    model.changePageObject("ovText", "T1", {{"ovString", "edited"}});
     EXPECT_EQ(model.pageModified[0][0], 1);
     model.currentSet = 1;
     EXPECT_FALSE(model.isPageBeingEdited(0)) << "page 0 of set b is not the page being edited";
@@ -293,7 +317,7 @@ TEST_F(LightdeckPages, ThePageBeingEditedKeepsItsSet)
     model.closeCurrentSet();
     ASSERT_EQ(model.currentSet, 0);
     EXPECT_TRUE(model.isPageBeingEdited(0));
-    model.changePageObject("ovText", "T1", [](std::string& content) { content = setTag(content, "ovString", "b edited"); });
+    model.changePageObject("ovText", "T1", {{"ovString", "b edited"}});
     EXPECT_EQ(model.pageModified[0][0], 1) << "the counters moved down with the set";
     EXPECT_EQ(model.savePage().outcome, MainFormModel::PageSave::Outcome::Saved);
     EXPECT_NE(storedText(pagePath("b", 0)).find("b edited"), std::string::npos);
@@ -346,12 +370,46 @@ TEST_F(LightdeckPages, AFailedWriteKeepsThePageChanged)
 TEST_F(LightdeckPages, HandlersCountEveryChange)
 {
     openSet(0, "a", {plainPage});
-    model.changePageObject("ovText", "T1", [](std::string&) { FAIL() << "no page is being edited"; });
+    model.changePageObject("ovText", "T1", [](std::string_view) {
+        ADD_FAILURE() << "no page is being edited";
+        return pagescan::TagValues();
+    });
     model.openPage(0);
+    const std::string page = model.pageText;
     bool changed = false;
-    model.changePageObject("ovText", "T9", [&changed](std::string&) { changed = true; });
+    model.changePageObject("ovText", "T9", [&changed](std::string_view) {
+        changed = true;
+        return pagescan::TagValues();
+    });
     EXPECT_FALSE(changed);
+    EXPECT_EQ(model.pageText, page);
     EXPECT_EQ(model.pageModified[0][0], 1);
+}
+
+// An edit changes the object's values where they stand: the objects keep their order (the page's
+// stacking and its answers' order), and the object its blanks and its mark, so a value typed and
+// put back leaves the page as it was. Before, the edited object moved behind the others of its kind
+// and the value to the front of the object, and the blank behind the mark went.
+TEST_F(LightdeckPages, AnEditChangesOnlyTheValuesWhereTheyStand)
+{
+    const std::string shown = "<qSettings><version>2</version></qSettings> "
+                              "<ovText><dsplyed>1</dsplyed> <id>T1</id><textName>Title</textName><ovString>Q</ovString> "
+                              "<textLeft>5</textLeft></ovText> "
+                              "<ovText><dsplyed>1</dsplyed> <id>T2</id><textName>Choice 1</textName><ovString>A</ovString></ovText>"
+                              "<ovField><id>F1</id><fAnswers><fa0>x</fa0></fAnswers></ovField>";
+    openSet(0, "a", {plainPage});
+    model.openPage(0);
+    model.pageText = shown;
+    model.changePageObject("ovText", "T1", {{"ovString", "Q!"}});
+    EXPECT_EQ(model.pageText, replaceAll(shown, ">Q<", ">Q!<"));
+    model.changePageObject("ovText", "T1", {{"ovString", "Q"}});
+    EXPECT_EQ(model.pageText, shown) << "put back, as it was";
+
+    // A value the object does not hold yet is set in front of it; the others keep their places.
+    model.changePageObject("ovField", "F1", {{"FieldEditType", "2"}, {"fAnswers", "<fa0>y</fa0>"}});
+    EXPECT_EQ(model.pageText, replaceAll(replaceAll(shown, "<ovField><id>", "<ovField><FieldEditType>2</FieldEditType> <id>"),
+                                         "<fa0>x</fa0>", "<fa0>y</fa0>"));
+    EXPECT_EQ(model.pageModified[0][0], 3);
 }
 
 } // namespace

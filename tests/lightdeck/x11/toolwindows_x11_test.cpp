@@ -238,7 +238,10 @@ protected:
 // the next start, over another one (the characters and the pasteboard swapped places, 30 pixels
 // lower): before the main window was framed, a place just below its menus was refused that the
 // window's first showing had taken, and the next exit stored the wrong places. The first places
-// keep every window's buttons in sight, and the main window's where the screen leaves room.
+// keep every control of every window in sight, those in scroll areas too, and the main window's
+// buttons and the rows of its tree. Before, what a scroll area showed counted for nothing: at
+// 1024x768 spelling lay over the characters' names and the tree's rows, and with the main window
+// maximised over the pasteboard's box.
 TEST_P(LightdeckRestart, EveryWindowComesBackWhereItWasAfterAnExit)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -261,9 +264,8 @@ TEST_P(LightdeckRestart, EveryWindowComesBackWhereItWasAfterAnExit)
         toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name));
         toolwindowlayout::expectWhole(name, *form->forms.form(name));
     }
-    // The main window's buttons too, where the screen leaves room beside it.
-    if (maximised() || screen.height() >= 900)
-        toolwindowlayout::expectControlsUncovered("main window", *form, Controls::pressed);
+    // The main window's buttons and the rows of its tree too.
+    toolwindowlayout::expectControlsUncovered("main window", *form, Controls::reached);
     x11test::keepScreen(maximised() ? "lightdeck-before-exit-maximised" : "lightdeck-before-exit");
     form->close();
     form.reset();

@@ -131,7 +131,9 @@ TEST(AnswerList, AllSlotsEmptiedStoresTheEmptiedList)
 }
 
 // A cell edit of a working copy: the text refused only when it changes and the check says no (the
-// check is asked for nothing else, as refusing shows a message), the mark normalised.
+// check is asked for nothing else, as refusing shows a message), the mark normalised. A text
+// refused in a row holding only a mark leaves the row empty: before, the refused "<b>" left an
+// answer row of no text with its mark ("<ft0>1</ft0> <fa0></fa0>") in the page.
 TEST(AnswerList, ACellEditTakesATextTheCheckAllowsAndNormalisesMarks)
 {
     using marking::CellEdit;
@@ -144,10 +146,13 @@ TEST(AnswerList, ACellEditTakesATextTheCheckAllowsAndNormalisesMarks)
         const char* text;
         const char* mark;
         int checks;
+        const char* before = "Red"; // the slot's text before the edit
     };
     const Case cases[] = {
         {"text taken", 3, 0, "Blue", true, CellEdit::taken, "Blue", "1", 1},
         {"text refused", 3, 0, "<b>", false, CellEdit::refused, "Red", "1", 1},
+        {"text refused in a row of only a mark", 3, 0, "<b>", false, CellEdit::refused, "", "", 1, ""},
+        {"text taken in a row of only a mark", 3, 0, "Blue", true, CellEdit::taken, "Blue", "1", 1, ""},
         {"same text: no check", 3, 0, "Red", false, CellEdit::unchanged, "Red", "1", 0},
         {"mark cut to two decimals, no check", 3, 1, "1.257", false, CellEdit::taken, "Red", "1.25", 0},
         {"mark emptied", 3, 1, "", true, CellEdit::taken, "Red", "", 0},
@@ -157,7 +162,7 @@ TEST(AnswerList, ACellEditTakesATextTheCheckAllowsAndNormalisesMarks)
     };
     for (const Case& c : cases) {
         AnswerSlots slots;
-        slots.texts[3] = "Red";
+        slots.texts[3] = c.before;
         slots.marks[3] = "1";
         int checks = 0;
         const CellEdit edit = marking::editCell(slots, c.slot, c.column, c.value, [&](const std::string&) {

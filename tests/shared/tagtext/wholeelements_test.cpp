@@ -27,10 +27,18 @@ TEST(WholeElements, ADamagedTextKeepsItsWholeElements)
         {"a value holding its own open marker", "<a>1<a>2</a> <b>3</b>", "<b>3</b>", 1},
         {"an element without its close marker", "<a>1</a> <b>2<c>3</c>", "<a>1</a>", 1},
         {"angle brackets between elements", "<a>1</a>x<y </b><c>3</c>", "<a>1</a><c>3</c>", 1},
-        {"a value holding a close marker of a name the run lacks", "<a>580</id></a> <b>2</b>", "<b>2</b>", 1},
-        {"a value holding an open marker it never closes", "<a><id>0</a><b>2</b>", "<b>2</b>", 1},
-        {"a value holding a list cut short", "<list><i0>x</i0><i1>y</list><b>2</b>", "<b>2</b>", 1},
-        {"a value holding a list closed in the wrong order", "<list><i0><i1>x</i0></i1></list><b>2</b>", "<b>2</b>", 1},
+        {"a value holding an open marker of a name held after it", "<a>x<id>y</a> <id>T1</id>", "<id>T1</id>", 1},
+        // A look-up finds an element's open marker first and its close marker after that: a
+        // marker a value holds moves no look-up when its name stands before it or nowhere.
+        {"a path through folders named with markers", "<abs>/q/Quiz <7B>/a</b>/m.jpg</abs><rel>m.jpg</rel>",
+         "<abs>/q/Quiz <7B>/a</b>/m.jpg</abs><rel>m.jpg</rel>", 0},
+        {"a value holding markers of a name held before it", "<id>T1</id> <a>x<id>y</id></a>",
+         "<id>T1</id> <a>x<id>y</id></a>", 0},
+        {"a value holding a close marker of a name the run lacks", "<a>580</id></a> <b>2</b>", "<a>580</id></a> <b>2</b>", 0},
+        {"a value holding an open marker it never closes", "<a><id>0</a><b>2</b>", "<a><id>0</a><b>2</b>", 0},
+        {"a value holding a list cut short", "<list><i0>x</i0><i1>y</list><b>2</b>", "<list><i0>x</i0><i1>y</list><b>2</b>", 0},
+        {"a value holding a list closed in the wrong order", "<list><i0><i1>x</i0></i1></list><b>2</b>",
+         "<list><i0><i1>x</i0></i1></list><b>2</b>", 0},
     };
     for (const Row& row : rows) {
         int dropped = 0;
@@ -60,7 +68,8 @@ TEST(WholeElements, SettingAKeptElementTakesNoOther)
 // the next, so the page changed on its second save. A kept text stays whole whatever is added.
 TEST(WholeElements, AKeptTextStaysWholeWhenAnElementIsAdded)
 {
-    for (const char* text : {"<a>580</id></a> <b>2</b>", "<a><id>0</a><b>2</b>", "<a>x<id></a><id>T1</id>", "<list><i0>x</i0></list>"}) {
+    for (const char* text : {"<a>580</id></a> <b>2</b>", "<a><id>0</a><b>2</b>", "<a>x<id></a><id>T1</id>", "<list><i0>x</i0></list>",
+                             "<abs>/Quiz <7B>/a</b>/m.jpg</abs>"}) {
         int dropped = 0;
         const std::string kept = wholeElements(text, dropped);
         const std::string withId = setTag(kept, "id", "T2");
