@@ -46,6 +46,9 @@ public:
     virtual const InspectorPanelTexts& panelTexts() const = 0;
     // A page window closes: the inspector forgets it when it shows that window's settings.
     virtual void pageWindowClosed(const PageWindow* page) = 0;
+    // The edits left open in the window (a cell editor, a text box typed into) are taken into
+    // page when the window shows it.
+    virtual void takeInOpenEdits(const PageWindow* page) = 0;
     // The picture dialog (OpenPDialog), which the button image picker uses too.
     virtual DialogComponent& pictureDialog() = 0;
     // The tabs follow the active page's state (0 Txt, 1 Fb, 2 Ed, 3 Pl): the feedback tab in

@@ -61,8 +61,12 @@ void TInspector::fillInspectorLists()
         const QSignalBlocker quiet(grid);
         grid->setColumnWidth(0, 100);
         grid->setColumnWidth(1, 40);
-        grid->setItem(0, 0, new QTableWidgetItem(text(first)));
-        grid->setItem(0, 1, new QTableWidgetItem(text(second)));
+        // The heading row takes no typing: nothing would take it in.
+        for (const auto& [column, heading] : {std::pair{0, first}, {1, second}}) {
+            auto* cell = new QTableWidgetItem(text(heading));
+            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+            grid->setItem(0, column, cell);
+        }
     }
     auto* steps = controlAs<QTableWidget>("AnimGrid");
     for (const auto& [column, width] : {std::pair{0, 15}, {1, 85}, {2, 45}})

@@ -12,6 +12,7 @@
 #include "mediakinds.h"
 #include "menutabsheet.h"
 #include "onscreen.h"
+#include "openedits.h"
 #include "ownshortcuts.h"
 #include "toolwindowplace.h"
 #include "pagecontrol.h"
@@ -562,6 +563,12 @@ std::string TInspector::feedbackId(int row) const
 void TInspector::setResultsText(const std::string& report)
 {
     controlAs<QPlainTextEdit>("Results")->setPlainText(qt(report));
+}
+
+void TInspector::takeInOpenEdits(const PageWindow* page)
+{
+    if (page && pageWindow == page)
+        openedits::takeIn(*this);
 }
 
 void TInspector::pageWindowClosed(const PageWindow* page)

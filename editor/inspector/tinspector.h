@@ -233,6 +233,7 @@ public:
     void setResultsText(const std::string& report) override;
     const InspectorPanelTexts& panelTexts() const override { return shown; }
     void pageWindowClosed(const PageWindow* page) override;
+    void takeInOpenEdits(const PageWindow* page) override;
     DialogComponent& pictureDialog() override { return *OpenPDialog; }
     void showTabsForState(int state) override;
     int activeTabIndex() const override;

@@ -692,6 +692,11 @@ void TMainForm::pageWindowClosed(TMDIChild& page)
     }
 }
 
+void TMainForm::takeInOpenEdits(TMDIChild& page)
+{
+    inspectorWindow->takeInOpenEdits(&page.page());
+}
+
 std::vector<TMDIChild*> TMainForm::openPageWindows() const
 {
     return pages ? pages->windows() : std::vector<TMDIChild*>();

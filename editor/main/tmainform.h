@@ -120,6 +120,7 @@ public:
     std::string masterStyleText() const override { return styles.masterText; }
     THistory* historyWindow() override { return history; }
     void pageWindowClosed(TMDIChild& page) override;
+    void takeInOpenEdits(TMDIChild& page) override;
     std::vector<TMDIChild*> openPageWindows() const override;
     void showToolbarsForState(int state) override;
     // The find and spelling windows and their commands, enabled or greyed: greyed while the active

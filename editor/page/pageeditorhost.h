@@ -77,6 +77,8 @@ public:
 
     // A page window was closed (it is still counted until it is destroyed).
     virtual void pageWindowClosed(TMDIChild& page) = 0;
+    // The edits left open in the Properties window while it shows page are taken into page.
+    virtual void takeInOpenEdits(TMDIChild& page) = 0;
 
     // The open page windows, in window order.
     virtual std::vector<TMDIChild*> openPageWindows() const = 0;

@@ -249,6 +249,7 @@ void PageFile::storeKeptApart(const std::vector<ovObject*>& objects)
 
 void PageFile::storeEditsInProgress()
 {
+    window.takeInOpenEdits();
     window.document.broadcastStep();
     storeKeptApart(existingObjects());
 }

@@ -43,6 +43,8 @@ struct PageFileWindow {
     std::function<void()> refreshCaption;
     // The page as it stands counts as saved (PageDocument::markSaved).
     std::function<void()> markSaved;
+    // The edits left open in the window and the Properties window taken in (TMDIChild::takeInOpenEdits).
+    std::function<void()> takeInOpenEdits;
 };
 
 class PageFile {

@@ -36,6 +36,8 @@ void TMDIChild::StateChange(QObject* sender)
     buildObjectsMenu();
     if (state == previous)
         return;
+    // The old state's entries go with it.
+    takeInOpenEdits();
     if (previous == pagestate::textList || previous == pagestate::feedback)
         focusNextChild();
     if (previous == pagestate::feedback)

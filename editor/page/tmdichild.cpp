@@ -6,6 +6,7 @@
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "objecttexts.h"
+#include "openedits.h"
 #include "ovbackground.h"
 #include "ovtext.h"
 #include "pageeditorhost.h"
@@ -95,7 +96,7 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<T
         PageFileWindow{document_, tables, background, *PRemoveMIC, *SaveDialog1,
                        startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
                        [this] { menuLists->refreshReopenMenuAndCaption(); },
-                       [this] { document_.markSaved(); }});
+                       [this] { document_.markSaved(); }, [this] { takeInOpenEdits(); }});
     initNewPage();
 }
 
@@ -307,8 +308,15 @@ void TMDIChild::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TMDIChild::takeInOpenEdits()
+{
+    openedits::takeIn(*this);
+    host.takeInOpenEdits(*this);
+}
+
 bool TMDIChild::modified()
 {
+    takeInOpenEdits();
     const ObjectViews views = viewsOf(tables);
     return document_.modified([&views](const DocumentObject& model, DocumentObject& shown) {
         if (const auto view = views.find(&model); view != views.end())
@@ -318,6 +326,8 @@ bool TMDIChild::modified()
 
 bool TMDIChild::hasChangesToSave()
 {
+    // Taken in while what they were typed for is still selected.
+    takeInOpenEdits();
     document_.broadcastStep();
     pageSelection.deselectAll();
     return modified();

@@ -121,8 +121,12 @@ public:
     std::string questionAudioPath;
     bool closing = false;
     // Whether the page has changes not saved: what a save would write now, edits in progress
-    // among it, is not what the last save wrote. Every question about saving goes by it.
+    // among it, is not what the last save wrote. Every question about saving goes by it; it takes
+    // in the open edits first.
     bool modified();
+    // The edits left open in this window and in the Properties window showing its page (a cell
+    // editor, a text box typed into) taken in, as leaving them takes them in.
+    void takeInOpenEdits();
     // Ends the edits in progress (a text edited in place stores what was typed), each a step of
     // its own, then modified(): what the close question, the editor's close and Save all go by.
     bool hasChangesToSave();

@@ -129,6 +129,22 @@ void showRefusedText(QTableWidget* grid, const marking::AnswerSlots& answers, in
     grid->item(slot, 1)->setText(codepage::toQString(answers.marks[k]));
 }
 
+void free(QPointer<QLabel>& label, QPointer<QTableWidget>& grid)
+{
+    // What the parts report as they go (an open cell's text handed in as the focus leaves it)
+    // would reach an owner that may be going too.
+    for (QWidget* part : {static_cast<QWidget*>(label.data()), static_cast<QWidget*>(grid.data())}) {
+        if (!part)
+            continue;
+        part->blockSignals(true);
+        const QObjectList children = part->children();
+        for (QObject* child : children)
+            delete dynamic_cast<ListEvents*>(child);
+    }
+    delete label;
+    delete grid;
+}
+
 void dropCarried(ovObject& owner, QObject* released, QLabel* label, QTableWidget* grid,
                  const std::function<bool(const std::string&)>& accepts,
                  const std::function<void(const std::string&)>& dropOnGrid)

@@ -44,6 +44,9 @@ void fill(QTableWidget* grid, const marking::AnswerSlots& answers);
 // refused one) shows the copy's text and mark again, without reporting an edit.
 void showRefusedText(QTableWidget* grid, const marking::AnswerSlots& answers, int column, int row, const std::string& typed);
 
+// The parts gone, each without a word to its handlers (the owner may be going too).
+void free(QPointer<QLabel>& label, QPointer<QTableWidget>& grid);
+
 // A mouse release on the entry's part released while a list is carried from the pasteboard
 // window: a list the owner accepts as author text becomes the owner's name on the label, or goes
 // to dropOnGrid on the grid. The pasteboard is emptied either way.

@@ -19,6 +19,11 @@ AnswerListObject::AnswerListObject(const ObjectKind& objectKind, DocumentObject&
 {
 }
 
+AnswerListObject::~AnswerListObject()
+{
+    answerlistentry::free(listLabel_, listGrid_);
+}
+
 void AnswerListObject::asSelected(const std::function<void()>& action)
 {
     const bool wasSelected = selected;

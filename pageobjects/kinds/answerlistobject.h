@@ -26,6 +26,9 @@ public:
         int noAnswerEntry;          // language text of the outcome list's first entry
     };
 
+    // The text-list entry goes with the object: its handlers call the object.
+    ~AnswerListObject() override;
+
     // The text-list entry has been made; cleared by every build of the controls.
     bool inTextList = false;
 

@@ -2,6 +2,7 @@
 // state, its look and styles, saving, and turning a text item into a picture item.
 #include "ovdrag.h"
 
+#include "answerlistentry.h"
 #include "besidepagefile.h"
 #include "bringtofront.h"
 #include "codepage.h"
@@ -69,8 +70,7 @@ ovDrag::~ovDrag()
     freePictures();
     delete itemButton_;
     delete markImage_;
-    delete listLabel_;
-    delete listGrid_;
+    answerlistentry::free(listLabel_, listGrid_);
 }
 
 std::unique_ptr<ovDrag> ovDrag::CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int number)
@@ -100,10 +100,8 @@ void ovDrag::BuildControls(int state, int buildLayer, QWidget* parent, const std
         return;
     mode = state;
     inTextList = false;
-    if (state > pagestate::textList) {
-        delete listLabel_;
-        delete listGrid_;
-    }
+    if (state > pagestate::textList)
+        answerlistentry::free(listLabel_, listGrid_);
     attachTo(parent);
     if (state < pagestate::editing) {
         DestroyControls();
@@ -266,8 +264,7 @@ void ovDrag::DestroyControls()
     delete frame;
     delete markImage_;
     delete groupFrame;
-    delete listLabel_;
-    delete listGrid_;
+    answerlistentry::free(listLabel_, listGrid_);
     ShowTargetShapes(false, false);
 }
 

@@ -2,6 +2,7 @@
 // look and styles, and saving.
 #include "ovfield.h"
 
+#include "answerlistentry.h"
 #include "bringtofront.h"
 #include "codepage.h"
 #include "colourtext.h"
@@ -109,10 +110,8 @@ void ovField::BuildControls(int state, int, QWidget* parent, const std::string& 
         return;
     mode = state;
     inTextList = false;
-    if (state > pagestate::textList) {
-        delete listLabel_;
-        delete listGrid_;
-    }
+    if (state > pagestate::textList)
+        answerlistentry::free(listLabel_, listGrid_);
     if (state < pagestate::editing || !history.exists) {
         DestroyControls();
         attachTo(parent);

@@ -2,6 +2,7 @@
 // its look and styles, moving and widening it with the mouse, inspector edits and undo menuCaptions.
 #include "ovmenu.h"
 
+#include "answerlistentry.h"
 #include "bringtofront.h"
 #include "codepage.h"
 #include "dropdownlist.h"
@@ -133,8 +134,7 @@ void ovMenu::CreateControls(int state, int, bool front)
         delete menuBox_;
         delete markImage_;
         delete groupFrame;
-        delete listLabel_;
-        delete listGrid_;
+        answerlistentry::free(listLabel_, listGrid_);
     }
     if (state < pagestate::editing || !history.exists || !parentControl)
         return;
@@ -196,8 +196,7 @@ void ovMenu::DestroyControls()
     delete frame;
     delete markImage_;
     delete groupFrame;
-    delete listLabel_;
-    delete listGrid_;
+    answerlistentry::free(listLabel_, listGrid_);
 }
 
 std::string ovMenu::SaveToText()

@@ -70,6 +70,7 @@ public:
     std::string masterStyle;
     THistory* historyWindow() override { return nullptr; }
     void pageWindowClosed(TMDIChild&) override { calls.push_back("pageWindowClosed"); }
+    void takeInOpenEdits(TMDIChild&) override {}
     std::vector<TMDIChild*> openPageWindows() const override { return pages; }
     void showToolbarsForState(int state) override { calls.push_back("showToolbarsForState " + std::to_string(state)); }
     void selectMasterStyle(const std::string& name) override { calls.push_back("selectMasterStyle " + name); }
