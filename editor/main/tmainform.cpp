@@ -39,6 +39,7 @@
 #include "tmdichild.h"
 #include "tokbottomdlg.h"
 #include "ttemplatedialog.h"
+#include "toolwindowplace.h"
 #include "toolwindowsettings.h"
 #include "tovdlg.h"
 #include "tovprog.h"
@@ -218,12 +219,10 @@ void TMainForm::changeEvent(QEvent* event)
 
 void TMainForm::showInspectors()
 {
-    // As they lie: their places keep the controls of those below clear of those above.
-    std::vector<QWidget*> shown;
-    for (QWidget* tool : toolWindows())
-        if (tool->isVisible())
-            shown.push_back(tool);
-    for (QWidget* tool : inStackingOrder(shown))
+    // Every one shown, those the commands open (spelling, preferences) too, as they lie: their
+    // places keep the controls of those below clear of those above, and one left out would go
+    // under all the others.
+    for (QWidget* tool : inStackingOrder(toolWindowsShown(*this)))
         tool->raise();
 }
 
