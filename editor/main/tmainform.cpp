@@ -24,6 +24,7 @@
 #include "shellrequests.h"
 #include "showontop.h"
 #include "spellform.h"
+#include "stackingorder.h"
 #include "editorsettings.h"
 #include "emptymenu.h"
 #include "startsequence.h"
@@ -38,6 +39,7 @@
 #include "tmdichild.h"
 #include "tokbottomdlg.h"
 #include "ttemplatedialog.h"
+#include "toolwindowplace.h"
 #include "toolwindowsettings.h"
 #include "tovdlg.h"
 #include "tovprog.h"
@@ -217,9 +219,11 @@ void TMainForm::changeEvent(QEvent* event)
 
 void TMainForm::showInspectors()
 {
-    for (QWidget* tool : toolWindows())
-        if (tool->isVisible())
-            tool->raise();
+    // Every one shown, those the commands open (spelling, preferences) too, as they lie: their
+    // places keep the controls of those below clear of those above, and one left out would go
+    // under all the others.
+    for (QWidget* tool : inStackingOrder(toolWindowsShown(*this)))
+        tool->raise();
 }
 
 bool TMainForm::FormCloseQuery()

@@ -12,7 +12,7 @@ PageDocument::PageDocument(Bare)
 
 PageDocument::PageDocument() : PageDocument(Bare{})
 {
-    savedText = comparedText({});
+    keepSavedContent();
 }
 
 void PageDocument::startHistory(const std::string& firstCaption)
@@ -37,6 +37,18 @@ PageDocument PageDocument::content() const
     return copy;
 }
 
+namespace {
+
+// The page text modified compares: as a save would write it, an older page's plain password left
+// as it stands.
+std::string textAsSaved(PageDocument page)
+{
+    pagedocumentfile::prepareForSave(page, [](std::string_view password) { return std::string(password); });
+    return pagedocumentfile::write(page);
+}
+
+} // namespace
+
 std::string PageDocument::comparedText(const ShownObject& shown) const
 {
     PageDocument page = content();
@@ -46,18 +58,62 @@ std::string PageDocument::comparedText(const ShownObject& shown) const
             if (object.history.exists)
                 shown(object, *copy++);
     }
-    pagedocumentfile::prepareForSave(page, [](std::string_view password) { return std::string(password); });
-    return pagedocumentfile::write(page);
+    return textAsSaved(std::move(page));
+}
+
+struct PageDocument::SavedContent {
+    struct Object {
+        std::string_view element;
+        std::string props;
+        int placedTarget = -1;
+    };
+    std::string settings;
+    Object background;
+    std::vector<Object> objects;
+    std::string filePath;
+    std::string styleName;
+    std::string styleText;
+};
+
+void PageDocument::keepSavedContent()
+{
+    auto saved = std::make_shared<SavedContent>();
+    saved->settings = settings;
+    saved->background = {background.element, background.props, background.placedTarget};
+    saved->objects.reserve(objects.size());
+    for (const DocumentObject& object : objects)
+        if (object.history.exists)
+            saved->objects.push_back({object.element, object.props, object.placedTarget});
+    saved->filePath = filePath;
+    saved->styleName = styleName;
+    saved->styleText = styleText;
+    savedContent = std::move(saved);
+    savedText.reset();
+}
+
+std::string PageDocument::textOf(const SavedContent& saved)
+{
+    PageDocument page(Bare{});
+    page.settings = saved.settings;
+    page.background = {saved.background.element, saved.background.props, {}, saved.background.placedTarget};
+    for (const SavedContent::Object& object : saved.objects)
+        page.objects.push_back({object.element, object.props, {}, object.placedTarget});
+    page.filePath = saved.filePath;
+    page.styleName = saved.styleName;
+    page.styleText = saved.styleText;
+    return textAsSaved(std::move(page));
 }
 
 bool PageDocument::modified(const ShownObject& shown) const
 {
-    return comparedText(shown) != savedText;
+    if (!savedText)
+        savedText = textOf(*savedContent);
+    return comparedText(shown) != *savedText;
 }
 
 void PageDocument::markSaved()
 {
-    savedText = comparedText({});
+    keepSavedContent();
     broadcastStep();
 }
 

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,7 +133,7 @@ public:
     void markSaved();
 
 private:
-    // A new page without the saved text made, as content makes its copies.
+    // A new page with no saved content kept, as content makes its copies.
     struct Bare {};
     explicit PageDocument(Bare);
 
@@ -145,8 +147,16 @@ private:
     // left as it stands.
     std::string comparedText(const ShownObject& shown) const;
 
-    // The page text of the last save, in the form comparedText gives.
-    std::string savedText;
+    // The page as it was last saved, opened or made: its content's texts alone, no history.
+    struct SavedContent;
+    void keepSavedContent();
+    // The text comparedText gives of a saved content.
+    static std::string textOf(const SavedContent& saved);
+
+    // The saved content, and its text made only when modified first asks: opening a page copies
+    // its texts and writes nothing.
+    std::shared_ptr<const SavedContent> savedContent;
+    mutable std::optional<std::string> savedText;
 };
 
 // The background's property text of a new page: no picture, centred.

@@ -3,6 +3,7 @@
 #include "applicationfilter.h"
 #include "onceonscreen.h"
 #include "ownedwindows.h"
+#include "stackingorder.h"
 #include "x11above.h"
 
 #include <QApplication>
@@ -100,10 +101,12 @@ private:
     // order they have.
     void keepAbove(bool above) const
     {
-        for (const unsigned long long id : platform::x11StackedBottomUp())
-            for (const QPointer<QWidget>& window : lowered)
-                if (window && window->isVisible() && window->winId() == id)
-                    platform::x11KeepAboveNow(id, above);
+        std::vector<QWidget*> shown;
+        for (const QPointer<QWidget>& window : lowered)
+            if (window && window->isVisible())
+                shown.push_back(window);
+        for (QWidget* window : inStackingOrder(shown))
+            platform::x11KeepAboveNow(window->winId(), above);
     }
 
     std::vector<QPointer<QWidget>> modals;

@@ -44,10 +44,10 @@ const QWidget* mainWindowOf(const QWidget& window)
 }
 
 // The main window's tool windows, but for one.
-std::vector<const QWidget*> toolWindowsOf(const QWidget& mainWindow, const QWidget* but)
+std::vector<QWidget*> toolWindowsOf(const QWidget& mainWindow, const QWidget* but)
 {
-    std::vector<const QWidget*> tools;
-    for (const QWidget* other : QApplication::topLevelWidgets())
+    std::vector<QWidget*> tools;
+    for (QWidget* other : QApplication::topLevelWidgets())
         if (other != but && other->windowType() == Qt::Tool && mainWindowOf(*other) == &mainWindow)
             tools.push_back(other);
     return tools;
@@ -688,6 +688,13 @@ void moveClearOf(QWidget& window, const QRect& shown)
 void setOwnPlace(QWidget& window, QPoint corner)
 {
     moveFrameTo(window, corner);
+}
+
+std::vector<QWidget*> toolWindowsShown(const QWidget& mainWindow)
+{
+    std::vector<QWidget*> shown = toolWindowsOf(mainWindow, nullptr);
+    std::erase_if(shown, [](const QWidget* window) { return !window->isVisible(); });
+    return shown;
 }
 
 std::vector<QRect> shownToolWindows(const QWidget& mainWindow)

@@ -67,7 +67,8 @@ void moveClearOf(QWidget& window, const QRect& shown);
 // window, and where the window's buttons are believed to be.
 void setOwnPlace(QWidget& window, QPoint corner);
 
-// The frames of the main window's tool windows that are shown.
+// The main window's tool windows that are shown, and their frames.
+std::vector<QWidget*> toolWindowsShown(const QWidget& mainWindow);
 std::vector<QRect> shownToolWindows(const QWidget& mainWindow);
 
 // The window's frame with its right edge at right (screen coordinates) and its top below the main

@@ -26,6 +26,10 @@ void applyFontAndDirection(std::string_view fontName, int fontSize, int directio
 {
     const QFont chosen = font(fontName, fontSize);
     QApplication::setFont(chosen);
+    // The widgets hear of the application's font from posted events: until those are delivered
+    // they measure in the font before, and windows placed at a start (before any event is
+    // handled) would be placed for sizes they no longer have once shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
     for (QWidget* form : forms)
         if (form)
             form->setFont(chosen);

@@ -17,7 +17,8 @@ namespace languagefont {
 QFont font(std::string_view name, int pointSize);
 
 // The font on the application and on each of forms (which may carry a font of their own), and
-// the reading direction on the application: 0 left to right; 1, 2 and 3 right to left.
+// the reading direction on the application: 0 left to right; 1, 2 and 3 right to left. Every
+// widget measures in the font on return, before the event loop runs.
 void applyFontAndDirection(std::string_view fontName, int fontSize, int direction,
                            const std::vector<QWidget*>& forms = {});
 

@@ -4,6 +4,7 @@
 #include "editorfixture.h"
 
 #include "codepage.h"
+#include "keptpictures.h"
 #include "languagechoice.h"
 #include "ovfile.h"
 #include "ovtext.h"
@@ -305,11 +306,11 @@ TEST_F(MainFormTest, ScreenshotOfTheStartedEditor)
     QApplication::processEvents();
     const QImage shot = form.grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save("/tmp/editor-main.png"));
+    EXPECT_TRUE(keepPicture(shot, "editor-main.png"));
     form.aboutBox->setSplashProgress(150);
     form.aboutBox->show();
     QApplication::processEvents();
-    EXPECT_TRUE(form.aboutBox->grab().save("/tmp/editor-splash.png"));
+    EXPECT_TRUE(keepPicture(form.aboutBox->grab(), "editor-splash.png"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "editorfixture.h"
 
 #include "codepage.h"
+#include "keptpictures.h"
 #include "ovfile.h"
 #include "ovtext.h"
 #include "questionpage.h"
@@ -91,7 +92,7 @@ TEST_F(MasterStyle, AFirstStartHasComicAsAWorkingMasterStyle)
 
     // A look at the page in the style "Comic".
     page->parentWidget()->resize(700, 520);
-    EXPECT_TRUE(page->grab().save("/tmp/orvandel-comic-page.png"));
+    EXPECT_TRUE(keepPicture(page->grab(), "orvandel-comic-page.png"));
 }
 
 // Choosing the checked style keeps it; every item is a style, none clears the master style. A

@@ -175,8 +175,11 @@ TEST_F(PagePrinting, PrintAllPlacesThePagesInCaptionOrder)
     printAll();
     EXPECT_EQ(pdfInfo("Pages"), "2");
     EXPECT_NE(text().find('\f' + pageFile("echo")), std::string::npos) << "the fifth on the second sheet";
-    EXPECT_TRUE(QProcess::execute("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", QString::fromStdString(pdf),
-                                               "/tmp/orvandel-print-all"}) == 0);
+    // The first sheet as a picture to look at, where pictures are kept (keptpictures.h).
+    if (const QString kept = qEnvironmentVariable("ORVANDEL_SCREENSHOTS"); !kept.isEmpty()) {
+        EXPECT_TRUE(QProcess::execute("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", QString::fromStdString(pdf),
+                                                   kept + "/orvandel-print-all"}) == 0);
+    }
 }
 
 // The font shrinks by 2.5 points for each thumbnail past two in a row, to no less than 2 points:

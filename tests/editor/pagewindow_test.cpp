@@ -4,6 +4,7 @@
 #include "editorfixture.h"
 
 #include "dialogcomponent.h"
+#include "keptpictures.h"
 #include "modaldialogs.h"
 #include "ovbutton.h"
 #include "ovdrag.h"
@@ -372,7 +373,7 @@ TEST(RecentFiles, FollowTheShiftRule)
 }
 
 // File New through the template chooser: every template of the program folder gives an unnamed
-// page holding the template's objects (a screenshot of each goes to /tmp/template-<name>.png); the
+// page holding the template's objects (a screenshot of each goes to template-<name>.png); the
 // blank entry an empty page; cancel nothing.
 TEST_F(PageWindowTest, FileNewStartsFromEachTemplate)
 {
@@ -408,7 +409,7 @@ TEST_F(PageWindowTest, FileNewStartsFromEachTemplate)
         expectEveryObject(ovOpen(paths::join(templates, name + ".ovq")), snapshot(*page), name);
         std::string shotName = name;
         std::replace(shotName.begin(), shotName.end(), '/', '-');
-        page->grab().save(QString::fromStdString("/tmp/template-" + shotName + ".png"));
+        keepPicture(page->grab(), QString::fromStdString("template-" + shotName + ".png"));
     }
     const int before = form->pageWindows().count();
     choose(form->messageText(290));
@@ -437,7 +438,7 @@ TEST_F(PageWindowTest, TheSimpleSetEditorsTemplatesOpenWithoutAMessage)
         expectEveryObject(ovOpen(file), snapshot(*active()), file);
         // Looked at by eye: the rows of a picture template end before its picture.
         if (file.find("/Pictures/") != std::string::npos)
-            active()->grab().save(QString::fromStdString("/tmp/simple-template-" + std::filesystem::path(file).stem().string() + ".png"));
+            keepPicture(active()->grab(), QString::fromStdString("simple-template-" + std::filesystem::path(file).stem().string() + ".png"));
     }
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
     EXPECT_TRUE(reports.empty()) << reports.front();
@@ -485,7 +486,7 @@ TEST_F(PageWindowTest, TwoPageWindowsEditingAndPreview)
     EXPECT_EQ(preview->EditStateTabs->currentIndex(), 3);
     EXPECT_TRUE(shape(*preview, 0)->frame.isNull()) << "no editing frames in the preview";
     EXPECT_FALSE(shape(*editing, 0)->frame.isNull());
-    form->grab().save("/tmp/pagewindows.png");
+    keepPicture(form->grab(), "pagewindows.png");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "recordingtestlist.h"
 
 #include "codepage.h"
+#include "keptpictures.h"
 #include "ovfile.h"
 #include "pagestate.h"
 #include "paths.h"
@@ -338,7 +339,7 @@ TEST_F(PageWindowMenu, ScreenshotOfThePageMenuInPlace)
     painter.drawPixmap(form->mapFromGlobal(edit->pos()), edit->grab());
     painter.end();
     edit->hide();
-    EXPECT_TRUE(shot.save("/tmp/orvandel-page-menu.png"));
+    EXPECT_TRUE(keepPicture(shot, "orvandel-page-menu.png"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "feedbacktabsheet.h"
 #include "hinttexts.h"
+#include "keptpictures.h"
 #include "pagecontrol.h"
 #include "pagestate.h"
 #include "questiontabsheet.h"
@@ -151,7 +152,7 @@ TEST_F(MainWindowAroundThePage, TheLogoIsPaintedBottomRightAfterTheFirstPaint)
     check();
 
     QImage shot = form->grab().toImage();
-    EXPECT_TRUE(shot.save("/tmp/editor-logo.png"));
+    EXPECT_TRUE(keepPicture(shot, "editor-logo.png"));
     form->close();
     EXPECT_EQ(form->paintState, 1);
     EXPECT_FALSE(form->logoImage);
@@ -188,7 +189,7 @@ TEST_F(MainWindowAroundThePage, ScreenshotOfThePreviewWithItsBarAndAHint)
     QPainter painter(&shot);
     painter.drawPixmap(form->mapFromGlobal(tip->pos()), tip->grab());
     painter.end();
-    EXPECT_TRUE(shot.save("/tmp/editor-preview-hint.png"));
+    EXPECT_TRUE(keepPicture(shot, "editor-preview-hint.png"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "enginefixture.h"
 
 #include "filetags.h"
+#include "keptpictures.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "tagtext.h"
@@ -75,7 +76,7 @@ TEST_F(ShippedStyle, ItsPicturesAndPageAreSound)
             if (image.width() <= 100)
                 left += 40;
         }
-        sheet.save(QString::fromStdString("/tmp/orvandel-" + style + "-style.png"));
+        keepPicture(sheet, QString::fromStdString("orvandel-" + style + "-style.png"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "enginefixture.h"
 
 #include "dialogcomponent.h"
+#include "keptpictures.h"
 #include "masterstyle.h"
 #include "ovfile.h"
 #include "tzcolorbtn.h"
@@ -230,7 +231,7 @@ TEST_F(Engine, TheLanguageFileGivesTextsCaptionsAndDialogTitles)
     EXPECT_EQ(engine.ovDlg->DlgYes->text(), "Yes");
 
     // A question of a bank job as the author sees it, saved for the eye.
-    TovDlg::setModalHook([](TovDlg& dialog) { dialog.grab().save("/tmp/orvandel-engine-question.png"); });
+    TovDlg::setModalHook([](TovDlg& dialog) { keepPicture(dialog.grab(), "orvandel-engine-question.png"); });
     engine.ovDlg->showMessageBox(engine.messageText(1149) + "\r\n\r\n/tests/unit 1/q3.ovq, \r\n/tests/pictures/map.png",
                                  TovDlg::modeYesNo, TovDlg::defaultYes);
 }

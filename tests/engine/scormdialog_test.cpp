@@ -4,6 +4,7 @@
 // job text refused.
 #include "enginefixture.h"
 
+#include "keptpictures.h"
 #include "modaldialogs.h"
 #include "tagtext.h"
 #include "tscorm.h"
@@ -256,7 +257,7 @@ TEST_F(ScormDialog, LooksRightCaptionedFromTheLanguageFile)
     std::string job = "<TestName>Rivers of Europe</TestName><ScKeywords><kw>rivers</kw><kw>lakes</kw></ScKeywords>"
                       "<ScDescription>A test on the rivers of EuropeovReturnand their lakes.</ScDescription>";
     dialog->fillScormDialog(job);
-    EXPECT_TRUE(dialog->grab().save("/tmp/engine-scorm-dialog.png"));
+    EXPECT_TRUE(keepPicture(dialog->grab(), "engine-scorm-dialog.png"));
 }
 
 } // namespace

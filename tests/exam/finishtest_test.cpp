@@ -7,6 +7,7 @@
 #include "filebytes.h"
 #include "fixedclock.h"
 #include "fixedrandom.h"
+#include "keptpictures.h"
 #include "ovbutton.h"
 #include "ovfield.h"
 #include "ovmenu.h"
@@ -178,11 +179,11 @@ TEST_F(FinishTest, ABankAnsweredAndFinishedShowsItsResults)
     EXPECT_TRUE(summaryText.contains("66.66 %"));
     EXPECT_FALSE(summaryText.contains(QString::fromStdString(text(136)))) << "the summary ends before the reports";
     EXPECT_TRUE(detailed->toPlainText().contains(QString::fromStdString(text(136))));
-    form->grab().save("/tmp/finishtest-summary.png");
+    keepPicture(form->grab(), "finishtest-summary.png");
     summary->hide();
     detailed->show();
     EXPECT_EQ(detailed->verticalScrollBar()->value(), 0) << "the report is shown from its start";
-    form->grab().save("/tmp/finishtest-detailed.png");
+    keepPicture(form->grab(), "finishtest-detailed.png");
 
     EXPECT_FALSE(form->questionSlider->isEnabled());
     EXPECT_FALSE(form->FinishButton->isEnabled());

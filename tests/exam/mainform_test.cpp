@@ -9,6 +9,7 @@
 #include "examkeys.h"
 #include "examlaunchfile.h"
 #include "filebytes.h"
+#include "keptpictures.h"
 #include "shellrequests.h"
 #include "standaloneprogram.h"
 #include "taboutbox.h"
@@ -377,13 +378,13 @@ TEST_F(ExamWindow, ScreenshotsAtStartAndAfterOpeningABank)
     registerBankType();
     const auto idle = start();
     QApplication::processEvents();
-    ASSERT_TRUE(idle->grab().save("/tmp/exam-window-start.png"));
+    ASSERT_TRUE(keepPicture(idle->grab(), "exam-window-start.png"));
     EXPECT_TRUE(idle->OpenBankButton->isVisible());
 
     const examtest::WrittenBank bank = examtest::writeBank(documents, "rivers.ovb", settings, 3, {10, 700, 20});
     const auto form = start({"openShellCall", bank.path});
     QApplication::processEvents();
-    ASSERT_TRUE(form->grab().save("/tmp/exam-window.png"));
+    ASSERT_TRUE(keepPicture(form->grab(), "exam-window.png"));
     EXPECT_FALSE(form->OpenBankButton->isVisible());
 }
 

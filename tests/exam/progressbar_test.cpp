@@ -8,6 +8,7 @@
 #include "colourtext.h"
 #include "qtcolour.h"
 
+#include "keptpictures.h"
 #include "testmainwindow.h"
 #include "tovtransmit.h"
 
@@ -130,7 +131,7 @@ TEST(ProgressBar, PaintedBar)
     }
     EXPECT_TRUE(textLeft);
     EXPECT_TRUE(textRight);
-    image.save("/tmp/exam-progressbar.png");
+    keepPicture(image, "exam-progressbar.png");
 }
 
 TEST(ProgressBar, SingleBorder)

@@ -4,6 +4,7 @@
 // end. A screenshot of the strip over the exam window is kept to look at.
 #include "colourtext.h"
 #include "examfixture.h"
+#include "keptpictures.h"
 #include "qtcolour.h"
 #include "stripbarof.h"
 #include "tabextprogressbar.h"
@@ -94,7 +95,7 @@ TEST_F(TransmitStrip, BarStaysBetweenItsEndsSoAFullStripIsAlwaysReached)
 }
 
 // The strip as the candidate sees it while a long reply arrives, drawn over the exam window at
-// its place: ORVANDEL_SCREENSHOTS/transmitstrip.png, /tmp by default.
+// its place: transmitstrip.png where ORVANDEL_SCREENSHOTS names a folder.
 TEST_F(TransmitStrip, Screenshot)
 {
     const auto form = start();
@@ -107,8 +108,7 @@ TEST_F(TransmitStrip, Screenshot)
         QPainter painter(&picture);
         painter.drawPixmap(strip.geometry().topLeft() - form->geometry().topLeft(), strip.grab());
     }
-    const char* folder = std::getenv("ORVANDEL_SCREENSHOTS");
-    EXPECT_TRUE(picture.save(QString::fromLocal8Bit(folder ? folder : "/tmp") + "/transmitstrip.png"));
+    EXPECT_TRUE(keepPicture(picture, "transmitstrip.png"));
 }
 
 } // namespace transmitstriptest

@@ -5,6 +5,7 @@
 
 #include "captionwalk.h"
 #include "codepage.h"
+#include "keptpictures.h"
 #include "languagechoice.h"
 #include "languagefile.h"
 #include "ovfile.h"
@@ -354,7 +355,7 @@ TEST_F(LightdeckLanguage, ScreenshotsOfTheWindowAndItsMenusInEnglish)
     for (QWidget* page : {form->OptionsButtons, form->OptionsAdvanced}) {
         form->OptionTabs->setCurrentWidget(page);
         QApplication::processEvents();
-        EXPECT_TRUE(form->grab().save(QString("/tmp/lightdeck-language-%1.png").arg(page->objectName())));
+        EXPECT_TRUE(keepPicture(form->grab(), QString("lightdeck-language-%1.png").arg(page->objectName())));
     }
 
     for (QMenu* menu : {form->Options, form->Help}) {
@@ -374,7 +375,7 @@ TEST_F(LightdeckLanguage, ScreenshotsOfTheWindowAndItsMenusInEnglish)
             picture = both;
             form->LangChoices->hide();
         }
-        EXPECT_TRUE(picture.save(QString("/tmp/lightdeck-language-%1.png").arg(menu->objectName())));
+        EXPECT_TRUE(keepPicture(picture, QString("lightdeck-language-%1.png").arg(menu->objectName())));
         menu->hide();
     }
 }

@@ -3,6 +3,7 @@
 // item, the list of test styles, and the sets that later starts hand over.
 #include "lightdeckfixture.h"
 
+#include "keptpictures.h"
 #include "messagebroadcast.h"
 #include "ovfile.h"
 #include "shellrequests.h"
@@ -214,11 +215,11 @@ TEST_F(LightdeckMainForm, ScreenshotOfTheSplashOverTheStartingWindow)
     std::unique_ptr<TMainForm> form = startMainForm();
     TAboutBox& splash = *form->forms.AboutBox;
     QPixmap shot = form->grab();
-    EXPECT_TRUE(shot.save("/tmp/lightdeck-main.png"));
+    EXPECT_TRUE(keepPicture(shot, "lightdeck-main.png"));
     QPainter painter(&shot);
     painter.drawPixmap((shot.width() - splash.width()) / 2, (shot.height() - splash.height()) / 2, splash.grab());
     painter.end();
-    EXPECT_TRUE(shot.save("/tmp/lightdeck-start.png"));
+    EXPECT_TRUE(keepPicture(shot, "lightdeck-start.png"));
 }
 
 } // namespace

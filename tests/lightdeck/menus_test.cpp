@@ -5,6 +5,7 @@
 #include "setfiles.h"
 
 #include "handovertexts.h"
+#include "keptpictures.h"
 #include "recordinglauncher.h"
 #include "registry.h"
 #include "settexts.h"
@@ -361,7 +362,7 @@ TEST_F(LightdeckMenus, HelpOpensThePageOfTheWindowInFront)
 }
 
 // The File menu open with its Reopen sub-menu, in the language's captions: kept as a picture in
-// ORVANDEL_SCREENSHOTS (else /tmp) to be looked at.
+// ORVANDEL_SCREENSHOTS to be looked at.
 TEST_F(LightdeckMenus, ScreenshotOfTheFileMenuWithReopen)
 {
     form->show();
@@ -388,8 +389,7 @@ TEST_F(LightdeckMenus, ScreenshotOfTheFileMenuWithReopen)
     painter.drawPixmap(0, menuTop, file);
     painter.drawPixmap(file.width() - 2, menuTop + form->File->actionGeometry(form->Reopen->menuAction()).top(), reopen);
     painter.end();
-    const char* folder = std::getenv("ORVANDEL_SCREENSHOTS");
-    EXPECT_TRUE(picture.save(QString::fromLocal8Bit(folder ? folder : "/tmp") + "/lightdeck-file-menu.png"));
+    EXPECT_TRUE(keepPicture(picture, "lightdeck-file-menu.png"));
     form->Reopen->hide();
     form->File->hide();
 }

@@ -4,6 +4,7 @@
 #include "pagefixture.h"
 
 #include "codepage.h"
+#include "keptpictures.h"
 #include "pageeditors.h"
 #include "pagememo.h"
 #include "pagetexts.h"
@@ -384,7 +385,7 @@ TEST_F(LightdeckPageEditors, AMissingPictureShowsItsPathAndThatItIsMissing)
 
     form->TextPanel->widget()->resize(form->TextPanel->width(), 640);
     QApplication::processEvents();
-    EXPECT_TRUE(form->TextPanel->widget()->grab().save("/tmp/lightdeck-missing-picture.png"));
+    EXPECT_TRUE(keepPicture(form->TextPanel->widget()->grab(), "lightdeck-missing-picture.png"));
 
     const std::string chosen = inDocuments("sun.gif");
     writeHalfTransparentGif(chosen);
@@ -500,7 +501,7 @@ TEST_F(LightdeckPageEditors, ScreenshotOfAPagesEditors)
     editors().addPictureEditor(top, 0, 200, width);
     form->TextPanel->widget()->resize(form->TextPanel->width(), top + 210);
     QApplication::processEvents();
-    EXPECT_TRUE(form->TextPanel->widget()->grab().save("/tmp/lightdeck-page-editors.png"));
+    EXPECT_TRUE(keepPicture(form->TextPanel->widget()->grab(), "lightdeck-page-editors.png"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "choiceobjects.h"
 #include "filebytes.h"
+#include "keptpictures.h"
 #include "ovfile.h"
 #include "pagememo.h"
 #include "pagepanel.h"
@@ -401,8 +402,8 @@ TEST_F(LightdeckPagePanel, ScreenshotsOfThePanelAtTwoWidths)
         for (int width : {760, 1100}) {
             form->resize(width, 700);
             QApplication::processEvents();
-            const QString file = QDir::tempPath() + "/lightdeck-panel-" + kind + "-" + QString::number(width) + ".png";
-            EXPECT_TRUE(form->grab().save(file)) << file.toStdString();
+            const QString file = QStringLiteral("lightdeck-panel-") + kind + "-" + QString::number(width) + ".png";
+            EXPECT_TRUE(keepPicture(form->grab(), file)) << file.toStdString();
             const QWidget* add = form->TextPanel->widget()->findChild<QWidget*>(PagePanel::addChoiceName);
             EXPECT_EQ(form->TextPanel->width() - 24 - add->geometry().right(), 5) << "the add button keeps to the right";
             EXPECT_EQ(form->TextPanel->widget()->width(), form->TextPanel->viewport()->width());

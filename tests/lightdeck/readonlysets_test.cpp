@@ -7,6 +7,7 @@
 #include "bankpages.h"
 #include "bankreader.h"
 #include "enginetool.h"
+#include "keptpictures.h"
 #include "pagetexts.h"
 #include "radiogroup.h"
 #include "readabletext.h"
@@ -129,7 +130,7 @@ TEST_F(LightdeckReadOnlySets, ItIsOutputAndClaimsNoChangeItDoesNotHave)
 }
 
 // Its settings are greyed, as a set that cannot be changed, in colours that stand out from their
-// background as normal text must; looked at in /tmp/lightdeck-read-only-set.png.
+// background as normal text must; looked at in lightdeck-read-only-set.png.
 TEST_F(LightdeckReadOnlySets, ItsGreyedSettingsCanBeRead)
 {
     openReadOnlySet();
@@ -147,7 +148,7 @@ TEST_F(LightdeckReadOnlySets, ItsGreyedSettingsCanBeRead)
     EXPECT_GE(readable(*form->MasterStyle, QPalette::ButtonText, QPalette::Button), readabletext::leastContrast);
     QApplication::processEvents();
     const QImage shot = form->grab().toImage();
-    EXPECT_TRUE(shot.save("/tmp/lightdeck-read-only-set.png"));
+    EXPECT_TRUE(keepPicture(shot, "lightdeck-read-only-set.png"));
     // As drawn: the darkest pixel of a greyed label against the background it stands on.
     for (const char* name : {"ShowFeedback", "isSurvey"}) {
         const auto* box = form->findChild<QCheckBox*>(name);

@@ -3,6 +3,7 @@
 #include "lightdeckfixture.h"
 #include "setfiles.h"
 
+#include "keptpictures.h"
 #include "keyvalues.h"
 #include "registrykeys.h"
 #include "tagtext.h"
@@ -114,11 +115,9 @@ TEST_F(SetOptions, AnExamSetShowsItsSurveyAndAnswerOptionsGreyedWhenOpened)
     form->resize(720, 500);
     form->show();
     QApplication::processEvents();
-    const char* kept = std::getenv("ORVANDEL_SCREENSHOTS");
-    const QString folder = QString::fromLocal8Bit(kept ? kept : "/tmp");
     for (int page = 0; page < 2; ++page) {
         form->OptionTabs->setCurrentIndex(page);
-        EXPECT_TRUE(form->grab().save(folder + QStringLiteral("/lightdeck-exam-options-%1.png").arg(page)));
+        EXPECT_TRUE(keepPicture(form->grab(), QStringLiteral("lightdeck-exam-options-%1.png").arg(page)));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "fixedclock.h"
 #include "instancelock.h"
+#include "keptpictures.h"
 #include "setlabeldelegate.h"
 #include "settexts.h"
 #include "tagtext.h"
@@ -633,7 +634,7 @@ TEST_F(LightdeckSetWindow, ScreenshotOfTwoSetsInTheTree)
                                         "</questionFiles>"));
     form->show();
     QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save("/tmp/lightdeck-sets.png"));
+    EXPECT_TRUE(keepPicture(form->grab(), "lightdeck-sets.png"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "lightdeckfixture.h"
 
 #include "folders.h"
+#include "keptpictures.h"
 #include "keyvalues.h"
 #include "onscreen.h"
 #include "ovfile.h"
@@ -308,7 +309,7 @@ TEST_F(LightdeckStartAndClose, ARestartLooksAsTheLastRunLeftIt)
     painter.drawPixmap(form->geometry().topLeft(), form->grab());
     painter.drawPixmap(chooser.geometry().topLeft(), chooser.grab());
     painter.end();
-    EXPECT_TRUE(screen.save(QStringLiteral("/tmp/lightdeck-restart.png")));
+    EXPECT_TRUE(keepPicture(screen, QStringLiteral("lightdeck-restart.png")));
     chooser.hide();
 }
 

@@ -3,6 +3,7 @@
 // cancel that keeps the earlier choice.
 #include "lightdeckfolders.h"
 
+#include "keptpictures.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "steppedclock.h"
@@ -203,7 +204,7 @@ TEST_F(TemplateChooser, AMissingFolderGivesAnEmptyTreeOnWhichOkDoesNothing)
     EXPECT_TRUE(dialog.isVisible());
 }
 
-// The shipped templates with a folder expanded, saved to /tmp/lightdeck-template-chooser.png to
+// The shipped templates with a folder expanded, saved to lightdeck-template-chooser.png to
 // be looked at.
 TEST_F(TemplateChooser, TheShippedTemplatesLookRight)
 {
@@ -212,7 +213,7 @@ TEST_F(TemplateChooser, TheShippedTemplatesLookRight)
     EXPECT_EQ(topLevel(), (std::vector<std::string>{"01 Multiple choice", "02 True or false", "03 Text answer",
                                                     "04 Drop-down", "05 Essay", "More", "Pictures"}));
     EXPECT_TRUE(node("More")->isExpanded());
-    dialog.grab().save(QStringLiteral("/tmp/lightdeck-template-chooser.png"));
+    keepPicture(dialog.grab(), QStringLiteral("lightdeck-template-chooser.png"));
 }
 
 } // namespace

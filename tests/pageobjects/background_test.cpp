@@ -1,6 +1,7 @@
 // The page's background: where its picture is found (beside the page, else only inside the Styles
 // folder), where it is painted on the page, and what an edit stores and undoes. A wrong lookup
 // shows another file or none; a wrong placement shifts every page's design.
+#include "keptpictures.h"
 #include "pageobjectstest.h"
 #include "tagtext.h"
 
@@ -96,7 +97,7 @@ TEST_F(Background, CornersAndTilesArePlacedExactly)
 
     backgroundOf(file, "bg.png", 5);
     const QImage tiled = page();
-    tiled.save("/tmp/background-tiled.png"); // look at it: 7 × 6 tiles, the last cut off
+    keepPicture(tiled, "background-tiled.png"); // look at it: 7 × 6 tiles, the last cut off
     for (int i = 0; i <= 6; ++i) {
         for (int j = 0; j <= 5; ++j)
             EXPECT_EQ(tiled.pixelColor(i * 100, j * 80), blue) << "tile " << i << ", " << j;

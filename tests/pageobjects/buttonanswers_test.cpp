@@ -7,6 +7,7 @@
 #include "answerrecord.h"
 #include "choicelist.h"
 #include "fakemediabackend.h"
+#include "keptpictures.h"
 #include "tagtext.h"
 
 #include <QDir>
@@ -308,7 +309,7 @@ TEST_F(ButtonAnswers, ScreenshotOfAPageInEditingAndPreview)
     trueFalseButton("1", "0", "0", 20, 130);
     ovMenu* menu = menuWith("<mt2>1</mt2> <mi2>Paris</mi2> <mt0>0</mt0> <mi0>\"Rome\"</mi0> ", "0", "Capital");
     host->refreshPageView();
-    host->page().pageArea()->grab().save("/tmp/buttons-editing.png");
+    keepPicture(host->page().pageArea()->grab(), "buttons-editing.png");
 
     host->setState(3);
     click(first);
@@ -318,7 +319,7 @@ TEST_F(ButtonAnswers, ScreenshotOfAPageInEditingAndPreview)
     click(roundClaim, 70);
     menu->menuBox()->setCurrentIndex(1);
     host->preview().MarkAnswer();
-    host->page().pageArea()->grab().save("/tmp/buttons-preview.png");
+    keepPicture(host->page().pageArea()->grab(), "buttons-preview.png");
     EXPECT_EQ(host->preview().marks().score, 400);
 }
 

@@ -10,6 +10,7 @@
 
 #include "choicelist.h"
 #include "filebytes.h"
+#include "keptpictures.h"
 #include "reporter.h"
 #include "pagestate.h"
 
@@ -131,7 +132,7 @@ TEST_F(DragTest, ADragOntoATargetSettlesThereAndSavesTheAnswer)
     EXPECT_EQ(item->markImage()->pos(), QPoint(200 + 100 - 20, 235));
 
     QWidget* page = host->page().pageArea();
-    page->grab().save("/tmp/drags-preview.png");
+    keepPicture(page->grab(), "drags-preview.png");
 
     dropAt(item, {400, 205});
     EXPECT_EQ(item->placedTarget, 1);
@@ -312,7 +313,7 @@ TEST_F(DragTest, TargetRectanglesMoveAndResizeWithTheMouse)
     ovDrag* item = selectedDrag(dragText("item", {10, 10}, " 0,A,1,50,100,100,100;1,B,0,200,100,100,100;2,C,0,350,100,100,100;"));
     ASSERT_NE(other->targetShape(0), nullptr) << "an unselected item shows its targets while the preference is on";
     EXPECT_EQ(penOf(other, 0), QColor(128, 128, 128)) << "clGray";
-    host->page().pageArea()->grab().save("/tmp/drags-targets.png");
+    keepPicture(host->page().pageArea()->grab(), "drags-targets.png");
 
     QTest::mouseClick(item->targetShape(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     const std::string before = tag(item, "targets");

@@ -4,6 +4,7 @@
 // fields of every edit type while editing and in the preview.
 #include "fieldtest.h"
 
+#include "keptpictures.h"
 #include "tagtext.h"
 
 #include <QApplication>
@@ -155,7 +156,7 @@ TEST_F(FieldEditing, ALockedFieldRefusesArrowKeys)
     EXPECT_EQ(frameOf(field)->pos(), QPoint(450, 350));
 }
 
-// Fields of the five edit types, typed into and marked in the preview; saved as PNGs under /tmp.
+// Fields of the five edit types, typed into and marked in the preview; kept as pictures (keptpictures.h).
 TEST_F(FieldEditing, ScreenshotOfEveryEditType)
 {
     host->undo();
@@ -176,8 +177,7 @@ TEST_F(FieldEditing, ScreenshotOfEveryEditType)
         label->show();
     }
     host->fields[1]->SetSelected(true);
-    const QString folder = QDir::tempPath();
-    ASSERT_TRUE(host->page().pageArea()->grab().save(folder + "/field-editing.png"));
+    ASSERT_TRUE(keepPicture(host->page().pageArea()->grab(), "field-editing.png"));
 
     host->setState(3);
     type(fields[0], "cat");
@@ -186,7 +186,7 @@ TEST_F(FieldEditing, ScreenshotOfEveryEditType)
     type(fields[3], "7");
     type(fields[4], "A cat sat.");
     host->preview().MarkAnswer();
-    ASSERT_TRUE(host->page().pageArea()->grab().save(folder + "/field-preview.png"));
+    ASSERT_TRUE(keepPicture(host->page().pageArea()->grab(), "field-preview.png"));
     EXPECT_EQ(boxText(fields[1]), "cat");
     EXPECT_EQ(host->preview().marks().score, 400);
 }

@@ -1,8 +1,9 @@
 // A page with a picture in each sizing mode, a missing picture, a feedback box holding a picture
 // and a shape, and a video whose frame size has arrived, grabbed as the author sees it in the
 // editor: the layout of the kinds together, checked at a few telling pixels and saved for a look
-// (/tmp/media-page.png).
+// (media-page.png).
 #include "fakemediabackend.h"
+#include "keptpictures.h"
 #include "pageobjectstest.h"
 #include "picturefiles.h"
 #include "tagtext.h"
@@ -80,7 +81,7 @@ TEST_F(MediaPage, PicturesInEachSizingModeABoxAndAVideoLookRight)
     box->SetSelected(true);
 
     const QImage page = host->page().pageArea()->grab().toImage();
-    page.save("/tmp/media-page.png");
+    keepPicture(page, "media-page.png");
 
     EXPECT_EQ(page.pixelColor(20 + 70, 20 + 60), QColor(Qt::white)) << "mode 0 leaves the box's rest empty";
     EXPECT_EQ(page.pixelColor(580 + 59, 20 + 39), QColor(Qt::black)) << "mode 9 gives the box the picture's size";

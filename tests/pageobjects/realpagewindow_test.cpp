@@ -1,6 +1,7 @@
 // Page objects in the editor's page window: made by its creation command, edited, undone and
 // written into its page text.
 #include "fakemediabackend.h"
+#include "keptpictures.h"
 #include "ovdrag.h"
 #include "pagestate.h"
 #include "picturefiles.h"
@@ -150,7 +151,7 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
 
 // A page made in the real window and read back into another: the chosen picture keeps the size
 // it took from its file, the box its member, the video the size its movie gave it; the second
-// window is grabbed for a look (/tmp/real-page-window.png).
+// window is grabbed for a look (real-page-window.png).
 TEST_F(RealPageWindow, PicturesBoxesAndVideosReadBackAsTheyWereMade)
 {
     PictureFiles files;
@@ -193,7 +194,7 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosReadBackAsTheyWereMade)
     ASSERT_NE(video2->videoPanel(), nullptr);
     EXPECT_EQ(video2->videoPanel()->geometry().topLeft(), QPoint(300, 10));
     EXPECT_EQ(video2->videoPanel()->width(), 162) << "the stored size holds until the movie tells its own";
-    reread.grab().save("/tmp/real-page-window.png");
+    keepPicture(reread.grab(), "real-page-window.png");
     mainWindow.activePage = nullptr;
     page.reset(); // its video goes before the media layer it plays on
 }

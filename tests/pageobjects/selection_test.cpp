@@ -1,6 +1,7 @@
 // Selecting on the page: the rubber band, groups and their frames, and the grab offset of a drag.
 // A band that depends on its direction, or that catches a feedback box's members, selects the
 // wrong objects.
+#include "keptpictures.h"
 #include "pageobjectstest.h"
 #include "tagtext.h"
 
@@ -159,8 +160,8 @@ TEST_F(Selection, ScreenshotOfSelectionAndGroupFrames)
     host->shapes[2]->SetSelected(true);
     host->selection().showGroupFrames(host->shapes[0]->groupID); // as a click on a member does after selecting it
     const QImage shot = host->page().pageArea()->grab().toImage();
-    shot.save("/tmp/pageobjects-selection.png");
-    shot.copy(100, 100, 280, 80).scaled(1120, 320).save("/tmp/pageobjects-selection-zoom.png");
+    keepPicture(shot, "pageobjects-selection.png");
+    keepPicture(shot.copy(100, 100, 280, 80).scaled(1120, 320), "pageobjects-selection-zoom.png");
 
     // The selected frame is red, the group frame of the unselected member magenta, and an
     // unselected object shows no frame at all.

@@ -1,5 +1,6 @@
 // How a shape looks, where the look comes from (its own tags, the page's style, a test style),
 // and what each inspector edit stores, captions and changes on the page.
+#include "keptpictures.h"
 #include "shapetest.h"
 
 #include <QImage>
@@ -198,7 +199,7 @@ TEST_F(ShapeLook, EditsTheShapeDoesNotHoldOrThatChangeNothingMakeNoStep)
     EXPECT_EQ(shape->props, props) << "an unselected shape takes no edit";
 }
 
-// Every pen style and every fill pattern, in each form: look at /tmp/shapes-page.png.
+// Every pen style and every fill pattern, in each form: look at shapes-page.png.
 TEST_F(ShapeLook, ScreenshotOfEveryPenStyleAndPattern)
 {
     host->resize(660, 400);
@@ -218,7 +219,7 @@ TEST_F(ShapeLook, ScreenshotOfEveryPenStyleAndPattern)
                    {"ShapePenColour", "clMaroon"}, {"SStyle", "1"}});
     }
     const QImage page = host->page().pageArea()->grab().toImage();
-    page.save("/tmp/shapes-page.png");
+    keepPicture(page, "shapes-page.png");
     // The solid fill's centre is navy; the transparent shape's centre shows the white page.
     EXPECT_EQ(page.pixelColor(85, 175), QColor(0, 0, 128));
     EXPECT_EQ(page.pixelColor(10 + 3 * 160 + 75, 250 + 65), QColor(255, 255, 255));

@@ -1,5 +1,6 @@
 // The shape control draws every shape, frame and marker on a page; a frame that does not take
 // the mouse over its clear inside would let clicks fall through to the page.
+#include "keptpictures.h"
 #include "shapewidget.h"
 
 #include <QImage>
@@ -109,7 +110,7 @@ TEST_F(ShapeWidgetTest, ScreenshotOfFormsPensAndBrushes)
         widget->setBrushColour(Qt::red);
     }
     const QImage image = page.grab().toImage();
-    image.save("/tmp/pageobjects-shapes.png");
+    keepPicture(image, "pageobjects-shapes.png");
     EXPECT_EQ(image.pixelColor(50, 40), QColor(0x5F, 0x9E, 0xA0)) << "solid fill";
     EXPECT_EQ(image.pixelColor(40, 120), QColor(0, 0, 128));
     EXPECT_EQ(image.pixelColor(109, 120), QColor(Qt::white)) << "clear brush";

@@ -4,6 +4,7 @@
 #include "texttest.h"
 
 #include "animationsteps.h"
+#include "keptpictures.h"
 #include "pagestate.h"
 
 #include <QApplication>
@@ -310,7 +311,7 @@ TEST_F(TextStyle, ACarriedTextDroppedOnTheListNamesOrFillsTheText)
     EXPECT_EQ(getTag(text->props, "ovString"), "Start") << "the unselected text kept its own undo step";
 }
 
-// Look at /tmp/texts-editing.png and /tmp/texts-preview.png: a title, a question on its blue box,
+// Look at texts-editing.png and texts-preview.png: a title, a question on its blue box,
 // a body text shifted by the style, a right-aligned underlined text of its own look, a yellow note
 // (editing only) and a scrolling text with its scroll bar (preview only).
 TEST_F(TextStyle, ScreenshotOfStyledTextsANoteAndAScrolledText)
@@ -344,13 +345,13 @@ TEST_F(TextStyle, ScreenshotOfStyledTextsANoteAndAScrolledText)
     host->texts[1]->SetSelected(true);
 
     const QImage editing = host->page().pageArea()->grab().toImage();
-    editing.save("/tmp/texts-editing.png");
+    keepPicture(editing, "texts-editing.png");
     host->setState(pagestate::preview);
     QApplication::processEvents();
     ASSERT_NE(scrolled->scrollBox, nullptr);
     EXPECT_TRUE(scrolled->scrollBox->verticalScrollBar()->isVisible());
     const QImage preview = host->page().pageArea()->grab().toImage();
-    preview.save("/tmp/texts-preview.png");
+    keepPicture(preview, "texts-preview.png");
 
     // The question's box is filled with its light blue inside the margin, left of the text.
     EXPECT_EQ(editing.pixelColor(27, 110), QColor(0xE0, 0xF0, 0xFF));

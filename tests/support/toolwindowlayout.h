@@ -40,10 +40,11 @@ inline void expectLittleOverlap(const Frames& frames, int part = 5)
 
 // None of the window's controls in sight of the kinds (for a tool window all it shows, what its
 // scroll areas show included; for a main window its buttons and the rows of its lists) lies under
-// another window, as the X server stacks them.
-inline void expectControlsUncovered(const std::string& name, const QWidget& window, Controls kinds = Controls::all)
+// another window, as the X server stacks them (shown: the stacking read once for several windows).
+inline void expectControlsUncovered(const std::string& name, const QWidget& window, Controls kinds = Controls::all,
+                                    const x11test::TopLevels& shown = x11test::shownTopLevels())
 {
-    const auto over = x11test::framesOver(QString::number(window.winId()));
+    const auto over = x11test::framesOver(QString::number(window.winId()), shown);
     ASSERT_TRUE(over) << name << " is among the top-level windows";
     for (const QWidget* control : controlsInSight(window, kinds)) {
         const QRect place = controlOnScreen(*control);

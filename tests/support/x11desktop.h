@@ -4,6 +4,8 @@
 // screenshots of the whole screen, and a window manager (openbox) of the test's own, so that
 // windows are placed, raised and given the focus as on a desktop.
 
+#include "keptpictures.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -141,26 +143,42 @@ inline QRect placeIn(const QString& info)
                  infoValue(info, "Width").toInt() + 2 * border, infoValue(info, "Height").toInt() + 2 * border);
 }
 
-// The top-level windows shown over any part of the window's frame: those stacked above the frame
-// (the root's children, top-most first in xwininfo's list) that are mapped and meet it, each with
-// where it lies; nothing when the frame is not among the top-level windows.
-inline std::optional<std::vector<std::pair<QString, QRect>>> framesOver(const QString& window)
+// The top-level windows (the root's children) that are mapped, top-most first as xwininfo lists
+// them, each with where it lies: one stacking read once, for checks of many windows against it.
+using TopLevels = std::vector<std::pair<QString, QRect>>;
+inline TopLevels shownTopLevels()
 {
-    const QString frame = frameOf(window);
-    const QRect framePlace = placeIn(windowInfo({"-id", frame}));
-    std::vector<std::pair<QString, QRect>> over;
+    TopLevels shown;
     for (const QString& line : windowInfo({"-root", "-children"}).split('\n')) {
         const QString child = line.trimmed().section(' ', 0, 0);
         if (!child.startsWith("0x"))
             continue;
-        if (child.toULongLong(nullptr, 0) == frame.toULongLong(nullptr, 0))
-            return over;
         const QString info = windowInfo({"-id", child});
-        const QRect place = placeIn(info);
-        if (infoValue(info, "Map State") == "IsViewable" && place.intersects(framePlace))
-            over.emplace_back(child, place);
+        if (infoValue(info, "Map State") == "IsViewable")
+            shown.emplace_back(child, placeIn(info));
+    }
+    return shown;
+}
+
+// The top-level windows of shown stacked over any part of the window's frame, each with where it
+// lies; nothing when the frame is not among them.
+inline std::optional<TopLevels> framesOver(const QString& window, const TopLevels& shown)
+{
+    const QString frame = frameOf(window);
+    TopLevels over;
+    for (const auto& [id, place] : shown) {
+        if (id.toULongLong(nullptr, 0) == frame.toULongLong(nullptr, 0)) {
+            std::erase_if(over, [&place](const auto& above) { return !above.second.intersects(place); });
+            return over;
+        }
+        over.emplace_back(id, place);
     }
     return std::nullopt;
+}
+
+inline std::optional<TopLevels> framesOver(const QString& window)
+{
+    return framesOver(window, shownTopLevels());
 }
 
 // The same, each as "id place", for a failure's message.
@@ -202,12 +220,10 @@ inline QImage screen()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
-// Keeps a screenshot for a person to look at, in ORVANDEL_SCREENSHOTS (/tmp by default).
+// Keeps a screenshot for a person to look at, where keptpictures.h keeps pictures.
 inline void keep(const QImage& picture, const char* name)
 {
-    const QString folder = qEnvironmentVariableIsEmpty("ORVANDEL_SCREENSHOTS") ? QStringLiteral("/tmp")
-                                                                                : qEnvironmentVariable("ORVANDEL_SCREENSHOTS");
-    picture.save(folder + "/" + name);
+    keepPicture(picture, QString::fromUtf8(name));
 }
 
 // The screen once nothing on it has changed for quietMs: what was shown last is painted, an

@@ -2,6 +2,7 @@
 // copies, the Shift axis, groups, locked objects and the selection band.
 #include "realpagetest.h"
 
+#include "keptpictures.h"
 #include "tagtext.h"
 
 #include <QApplication>
@@ -268,7 +269,7 @@ TEST_F(MouseEditing, ScreenshotOfAPageBeingEdited)
     pressed->SetSelected(true);
     QTest::mousePress(page->pageCanvas, Qt::LeftButton, Qt::ShiftModifier, {400, 60});
     QTest::mouseMove(page->pageCanvas, {560, 200});
-    EXPECT_TRUE(page->grab().save("/tmp/editor-page-editing.png"));
+    EXPECT_TRUE(keepPicture(page->grab(), "editor-page-editing.png"));
     QTest::mouseRelease(page->pageCanvas, Qt::LeftButton, Qt::ShiftModifier, {560, 200});
 }
 

@@ -3,6 +3,7 @@
 // in; deletion and undo; and a screenshot to look at.
 #include "realpagetest.h"
 
+#include "keptpictures.h"
 #include "ovfeedback.h"
 #include "pagestate.h"
 #include "tagtext.h"
@@ -163,7 +164,7 @@ TEST_F(ObjectsMenu, ADeletedObjectLeavesTheMenuAndUndoBringsItBack)
     EXPECT_EQ(items().front()->iconText().toStdString(), "text 68: Map");
 }
 
-// To look at: /tmp/objectsmenu.png shows a page being edited with the Objects menu open over it.
+// To look at: objectsmenu.png shows a page being edited with the Objects menu open over it.
 TEST_F(ObjectsMenu, Screenshot)
 {
     named(KindIndex::text, "Question");
@@ -183,7 +184,7 @@ TEST_F(ObjectsMenu, Screenshot)
     EXPECT_LT(page->ObjectsMI->actionGeometry(items().back()).bottom(), menu.height()) << "every entry shows";
     QPainter(&shot).drawImage(QPoint(380, 8), menu);
     page->ObjectsMI->hide();
-    EXPECT_TRUE(shot.save("/tmp/objectsmenu.png"));
+    EXPECT_TRUE(keepPicture(shot, "objectsmenu.png"));
 }
 
 } // namespace

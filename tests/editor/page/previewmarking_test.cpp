@@ -4,6 +4,7 @@
 #include "realpagetest.h"
 
 #include "dragdrop.h"
+#include "keptpictures.h"
 #include "ovbutton.h"
 #include "ovdrag.h"
 #include "ovfeedback.h"
@@ -137,7 +138,7 @@ TEST_F(MarkedPage, MarkingShowsTheReportAndTheBoxesTheRulesChoose)
     EXPECT_FALSE(shown(again));
     EXPECT_TRUE(marking::readRecord(page->preview().marks().results, "Fcap").has_value());
 
-    page->grab().save("/tmp/preview-marking.png");
+    keepPicture(page->grab(), "preview-marking.png");
 
     // Reset hides the boxes and empties the report and the memo.
     QTest::mouseClick(page->ResetB, Qt::LeftButton);
@@ -162,7 +163,7 @@ TEST_F(MarkedPage, TheDefaultBoxShowsWhenNoOtherDid)
     EXPECT_FALSE(shown(note));
     EXPECT_TRUE(shown(again));
     EXPECT_NE(page->preview().markingReport().find("text 35 2.00\r\ntext 36 -0.50\r\ntext 37: -0.50"), std::string::npos);
-    page->grab().save("/tmp/preview-marking-default.png");
+    keepPicture(page->grab(), "preview-marking-default.png");
 }
 
 // The results text's reference: a text object's text by its name, never a note's; anything that

@@ -3,6 +3,7 @@
 // the list they were edited for.
 #include "settingspanelfixture.h"
 
+#include "keptpictures.h"
 #include "toutputoptions.h"
 
 #include <QAction>
@@ -311,7 +312,7 @@ TEST_F(DisplayRuleWindow, Screenshot)
     QPainter painter(&shot);
     painter.drawPixmap(rules->mapFromGlobal(rules->ComparisonPop->pos()), rules->ComparisonPop->grab());
     painter.end();
-    EXPECT_TRUE(shot.save("/tmp/displayrules-window.png"));
+    EXPECT_TRUE(keepPicture(shot, "displayrules-window.png"));
     rules->ComparisonPop->hide();
 }
 

@@ -14,6 +14,7 @@
 
 #include "codepage.h"
 #include "filedialogs.h"
+#include "keptpictures.h"
 #include "listsetfiles.h"
 #include "listsetsfolder.h"
 #include "ovfile.h"
@@ -258,7 +259,7 @@ TEST_F(MainFormLists, ScreenshotOfTheSetsMenu)
     for (QMenu* open : {test->TestMenu, test->TISetsMI})
         painter.drawPixmap(open->mapToGlobal(QPoint(0, 0)) - origin, open->grab());
     painter.end();
-    EXPECT_TRUE(shot.save("/tmp/test-list-sets-menu.png"));
+    EXPECT_TRUE(keepPicture(shot, "test-list-sets-menu.png"));
     test->TISetsMI->close();
     test->TestMenu->close();
 }
@@ -278,7 +279,7 @@ TEST_F(MainFormLists, ScreenshotOfTheTestListWindow)
     const QRect pageRow = test->TestTree->visualItemRect(test->TestTree->topLevelItem(0)->child(1));
     QTest::mouseClick(test->TestTree->viewport(), Qt::LeftButton, {}, pageRow.center());
     QApplication::processEvents();
-    EXPECT_TRUE(test->grab().save("/tmp/test-list-window.png"));
+    EXPECT_TRUE(keepPicture(test->grab(), "test-list-window.png"));
 }
 
 // The main window's open command hands an old set to the conversion (with the editor's own
@@ -322,7 +323,7 @@ TEST_F(MainFormLists, AnOldSetOpenedInTheMainWindowIsConverted)
         ASSERT_NE(page, nullptr) << name;
         EXPECT_EQ(page->document().filePath, folder + name + ".ovq");
         QApplication::processEvents();
-        EXPECT_TRUE(page->grab().save(QString("/tmp/converted-%1.png").arg(name)));
+        EXPECT_TRUE(keepPicture(page->grab(), QString("converted-%1.png").arg(name)));
     }
     EXPECT_EQ(form.pageWindows().count(), before + 4);
     const std::string field = getTag(ovOpen(folder + "Question 2.ovq"), "ovField");

@@ -3,6 +3,7 @@
 // survey modes, the cheating pair, the users tab, categories, file pickers, number boxes).
 #include "settingspanelfixture.h"
 
+#include "keptpictures.h"
 #include "paths.h"
 
 #include <QApplication>
@@ -88,7 +89,7 @@ protected:
     {
         window->TestPages->setCurrentWidget(tab);
         QCoreApplication::processEvents(); // the tab's layout
-        EXPECT_TRUE(window->grab().save(QString("/tmp/testlist-%1.png").arg(name)));
+        EXPECT_TRUE(keepPicture(window->grab(), QString("testlist-%1.png").arg(name)));
     }
 };
 

@@ -1,6 +1,7 @@
 // The settings tabs of the test list window: what a list's settings text shows in each control,
 // what the text boxes store back, and that showing a list never changes more of it than the
 // output choice, the found file paths and the cleaned text boxes.
+#include "keptpictures.h"
 #include "settingspanelfixture.h"
 
 #include <map>
@@ -384,7 +385,7 @@ TEST_F(SettingsPanel, DamagedSettingsShowDefaultsAndNeverCrash)
     }
 }
 
-// Screenshots of the tabs at the window's own size, to look at: /tmp/testlist-settings-*.png.
+// Screenshots of the tabs at the window's own size, to look at: testlist-settings-*.png.
 TEST_F(SettingsPanel, Screenshots)
 {
     window->positionTestInspector();
@@ -407,13 +408,13 @@ TEST_F(SettingsPanel, Screenshots)
     for (int tab = 0; tab < window->TestPages->count(); ++tab) {
         window->TestPages->setCurrentIndex(tab);
         QCoreApplication::processEvents(); // the tab's layout
-        EXPECT_TRUE(window->grab().save(
-            QString("/tmp/testlist-settings-%1.png").arg(window->TestPages->widget(tab)->objectName())));
+        EXPECT_TRUE(keepPicture(window->grab(),
+                                QString("testlist-settings-%1.png").arg(window->TestPages->widget(tab)->objectName())));
     }
     show("<isSurvey>1</isSurvey>");
     window->TestPages->setCurrentWidget(window->LIOptionsTab);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window->grab().save("/tmp/testlist-settings-survey.png"));
+    EXPECT_TRUE(keepPicture(window->grab(), "testlist-settings-survey.png"));
 }
 
 } // namespace

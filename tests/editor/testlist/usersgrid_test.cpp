@@ -2,6 +2,7 @@
 // would break a record refused or made harmless.
 #include "settingspanelfixture.h"
 
+#include "keptpictures.h"
 #include "userrecords.h"
 
 #include <QHeaderView>
@@ -169,7 +170,7 @@ TEST_F(UsersGrid, Screenshot)
          + "</usrList>");
     window->TestPages->setCurrentWidget(window->Active);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window->grab().save("/tmp/testlist-users.png"));
+    EXPECT_TRUE(keepPicture(window->grab(), "testlist-users.png"));
 }
 
 } // namespace

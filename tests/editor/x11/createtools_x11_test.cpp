@@ -4,6 +4,7 @@
 #include "editorfixture.h"
 
 #include "answeredfiledialogs.h"
+#include "keptpictures.h"
 #include "ovfile.h"
 #include "pagekinds.h"
 #include "tmainform.h"
@@ -97,7 +98,7 @@ TEST_F(CreateToolsOnX11, EachButtonAndMenuItemAddsItsObjectAndThePageSavesThem)
     }
 
     QTest::qWait(200); // let the new objects paint before the screen is taken
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save("/tmp/editor-composed-page.png"));
+    EXPECT_TRUE(keepPicture(QGuiApplication::primaryScreen()->grabWindow(0), "editor-composed-page.png"));
 
     page->document().filePath = path;
     ASSERT_TRUE(page->pageFile().SaveQuestion());

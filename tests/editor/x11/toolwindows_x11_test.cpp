@@ -1,9 +1,10 @@
 // The editor's tool windows on a real X server with a window manager (openbox, started here): with
 // no places stored, each opens on the screen and clear of the main window's menus; the test list
 // window stands beside the Properties window, not over its labels; page windows open in the part
-// of the page area the tool windows leave free; the find window moves off the text it finds; and a
-// restart puts every window back where it was, to the pixel. The frames are read from the window
-// manager (xprop, xwininfo); the screenshots are for a person to look at.
+// of the page area the tool windows leave free; the find window moves off the text it finds; a
+// click on the main window leaves every control in sight; and a restart puts every window back
+// where it was, to the pixel. The frames are read from the window manager (xprop, xwininfo); the
+// screenshots are for a person to look at.
 #include "editorfixture.h"
 
 #include "capturewindow.h"
@@ -127,6 +128,23 @@ protected:
                && QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }, 10000);
     }
 
+    // A click on the grip of the main window's first tool bar along its top, which starts no
+    // command, as a person's; waited for until the main window is active and the windows' stacking
+    // has settled.
+    static void clickToolBarOf(TMainForm& form)
+    {
+        const QToolBar* bar = nullptr;
+        for (const QToolBar* tools : form.findChildren<QToolBar*>())
+            if (!bar && tools->isVisible() && form.toolBarArea(const_cast<QToolBar*>(tools)) == Qt::TopToolBarArea)
+                bar = tools;
+        ASSERT_NE(bar, nullptr);
+        const QPoint grip = bar->mapToGlobal(QPoint(3, bar->height() / 2));
+        ASSERT_EQ(bar->childAt(bar->mapFromGlobal(grip)), nullptr) << "the grip holds no button";
+        x11test::xdotool({"mousemove", "--sync", QString::number(grip.x()), QString::number(grip.y()), "click", "1"});
+        ASSERT_TRUE(QTest::qWaitFor([&form] { return x11test::activeWindow() == form.winId(); }, 10000));
+        x11test::settledScreen();
+    }
+
     // A page of one text, at 40, 60 on the page.
     std::string page(const char* name)
     {
@@ -201,11 +219,20 @@ TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
         const bool roomForAll = screen.height() >= 900;
         if (roomForAll)
             toolwindowlayout::expectLittleOverlap(before, maximised() ? 5 : 3);
+        const Controls inSight = roomForAll ? Controls::fixed : Controls::pressed;
+        const x11test::TopLevels opened = x11test::shownTopLevels();
         for (const auto& [name, frame] : before) {
-            toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()),
-                                                      roomForAll ? Controls::fixed : Controls::pressed);
+            toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()), inSight, opened);
             toolwindowlayout::expectWhole(name, *form->forms.form(name.c_str()));
         }
+        // The main window made active again by a click on its tool bar brings its tool windows up
+        // as they lay: before, they were raised in one fixed order, and a window planned to lie
+        // under another's empty part came over its controls.
+        clickToolBarOf(*form);
+        const x11test::TopLevels clicked = x11test::shownTopLevels();
+        for (const auto& [name, frame] : before)
+            toolwindowlayout::expectControlsUncovered(name + " after a click on the tool bar",
+                                                      *form->forms.form(name.c_str()), inSight, clicked);
         before["main window"] = x11test::frameOnceShown(*form);
         x11test::keepScreen(maximised() ? "editor-tool-windows" : "editor-tool-windows-own-size");
         form->close();
@@ -318,9 +345,10 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
     // there, they keep off each other's buttons, the column's included.
     if (screen.height() >= 900)
         toolwindowlayout::expectLittleOverlap(frames);
+    const x11test::TopLevels shown = x11test::shownTopLevels();
     for (const auto& [name, frame] : frames) {
         toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()),
-                                                  screen.height() >= 900 ? Controls::fixed : Controls::pressed);
+                                                  screen.height() >= 900 ? Controls::fixed : Controls::pressed, shown);
         toolwindowlayout::expectWhole(name, *form->forms.form(name.c_str()));
     }
     x11test::keepScreen("editor-first-places");

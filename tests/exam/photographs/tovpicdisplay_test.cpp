@@ -4,6 +4,7 @@
 // empty image and never crash (the sanitizers watch the decoder here).
 #include "tovpicdisplay.h"
 
+#include "keptpictures.h"
 #include "photographfile.h"
 #include "photographpictures.h"
 #include "photographtest.h"
@@ -122,7 +123,7 @@ TEST_F(PhotographViewer, TruncatedAndMutatedJpegsNeverCrashIt)
         EXPECT_TRUE(image->size() == QSize(0, 0) || image->size() == QSize(48, 32)) << image->width();
 }
 
-// Screenshot to look at: /tmp/photograph-viewer.png, three photographs of two sizes.
+// Screenshot to look at: photograph-viewer.png, three photographs of two sizes.
 TEST_F(PhotographViewer, Screenshot)
 {
     const auto photograph = [](int width, int height, QColor background, const char* when) {
@@ -134,7 +135,7 @@ TEST_F(PhotographViewer, Screenshot)
     ASSERT_TRUE(viewer.ShowPhotos(second(), first()));
     viewer.show();
     QApplication::processEvents();
-    ASSERT_TRUE(viewer.grab().save("/tmp/photograph-viewer.png"));
+    ASSERT_TRUE(keepPicture(viewer.grab(), "photograph-viewer.png"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "cameraformatdialog.h"
 #include "fakecamera.h"
 #include "fixedclock.h"
+#include "keptpictures.h"
 #include "photographfile.h"
 #include "photographpictures.h"
 #include "photographtest.h"
@@ -374,7 +375,7 @@ TEST_F(PhotographWindow, ALaterTestTakesItsOwnOpeningPhotograph)
     EXPECT_EQ(photographs(), std::vector<std::string>{"snap_0000.jpg"});
 }
 
-// Screenshot to look at: /tmp/photograph-window.png, the preview of a fake frame beside the
+// Screenshot to look at: photograph-window.png, the preview of a fake frame beside the
 // photograph just taken.
 TEST_F(PhotographWindow, Screenshot)
 {
@@ -383,7 +384,7 @@ TEST_F(PhotographWindow, Screenshot)
     form.show();
     form.PhotoB->click();
     QApplication::processEvents();
-    ASSERT_TRUE(form.grab().save("/tmp/photograph-window.png"));
+    ASSERT_TRUE(keepPicture(form.grab(), "photograph-window.png"));
 }
 
 } // namespace

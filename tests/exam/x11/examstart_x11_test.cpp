@@ -2,7 +2,7 @@
 // password, it shows the password prompt; the typed password (real key presses through xdotool)
 // opens the first pre-test page; the arrow key turns to the second, whose start button starts
 // the test on its first question. A course program's Contents menu, chosen from the keyboard. Screenshots of each step are kept for a person to look at
-// (set ORVANDEL_SCREENSHOTS to a folder; /tmp by default). Runs under xvfb-run.
+// (set ORVANDEL_SCREENSHOTS to a folder). Runs under xvfb-run.
 #include "bankfixture.h"
 #include "languagefile.h"
 #include "ovfile.h"

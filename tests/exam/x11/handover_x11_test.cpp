@@ -4,7 +4,7 @@
 // after 15 seconds, longer than a listener is waited for: the second start still learns the
 // answer. No keeps the test and the second start says it was not taken (exit code 3); Yes opens
 // the new bank and the second start ends with 0. Both times the first program then closes without
-// a fault. Screenshots: handover-*.png in ORVANDEL_SCREENSHOTS (/tmp by default).
+// a fault. Screenshots: handover-*.png in ORVANDEL_SCREENSHOTS, where it names a folder.
 #include "bankfixture.h"
 #include "filebytes.h"
 #include "examuser.h"

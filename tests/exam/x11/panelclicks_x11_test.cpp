@@ -3,7 +3,7 @@
 // mouse-over picture as the pointer arrives) and clicks once; every click acts, 20 of 20. A page
 // taller than the page area leaves the panel in front and usable. Finish on a test that asks for a
 // PDF report brings its save dialog with nothing over it.
-// Screenshots: panel-*.png and report-*.png in ORVANDEL_SCREENSHOTS (/tmp by default).
+// Screenshots: panel-*.png and report-*.png in ORVANDEL_SCREENSHOTS, where it names a folder.
 #include "bankfixture.h"
 #include "ovfile.h"
 #include "stylemedia.h"

@@ -3,6 +3,7 @@
 // away when the program's main window is activated. Every modal message is answered by a hook.
 #include "tovdlg.h"
 
+#include "keptpictures.h"
 #include "testmainwindow.h"
 #include "tovprog.h"
 #include "tzcolorbtn.h"
@@ -349,7 +350,7 @@ TEST_F(MessageDialog, AListTakesTheRoomItNeedsAsFarAsTheScreenAllows)
                     EXPECT_GE(button->y(), list->geometry().bottom()) << "the buttons below the list";
                 EXPECT_TRUE(dlg.DlgNo->hasFocus());
                 if (count == 62) {
-                    EXPECT_TRUE(dlg.grab().save("/tmp/tovdlg-list.png"));
+                    EXPECT_TRUE(keepPicture(dlg.grab().toImage(), "tovdlg-list.png"));
                 }
                 answered = 1;
                 type(dlg, Qt::Key_Return);
@@ -365,13 +366,13 @@ TEST_F(MessageDialog, AListTakesTheRoomItNeedsAsFarAsTheScreenAllows)
     dialog.HideWindow();
 }
 
-// Screenshots of each mode, to look at: /tmp/tovdlg-*.png.
+// Screenshots of each mode, to look at: tovdlg-*.png (keptpictures.h).
 TEST_F(MessageDialog, Screenshots)
 {
     const std::string question = "You have changed this page. Do you want to save the changes before closing it?";
     const auto shoot = [](const char* name) {
         return [name](TovDlg& dlg) {
-            EXPECT_TRUE(dlg.grab().save(QString("/tmp/tovdlg-%1.png").arg(name)));
+            EXPECT_TRUE(keepPicture(dlg.grab().toImage(), QString("tovdlg-%1.png").arg(name)));
             dlg.done(0);
         };
     };
@@ -391,7 +392,7 @@ TEST_F(MessageDialog, Screenshots)
     while (longText.size() < 700)
         longText += "This text is long enough to scroll in the memo of the message dialog. ";
     dialog.showMessageBox(longText, TovDlg::modeNotice, 0);
-    EXPECT_TRUE(dialog.grab().save("/tmp/tovdlg-notice-long.png"));
+    EXPECT_TRUE(keepPicture(dialog.grab().toImage(), "tovdlg-notice-long.png"));
     dialog.HideWindow();
 }
 

@@ -2,6 +2,8 @@
 // between 0 and 328, and the label and caption keep their texts between calls.
 #include "tovprog.h"
 
+#include "keptpictures.h"
+
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -88,13 +90,13 @@ TEST(ProgressWindow, LabelTexts)
     EXPECT_EQ(progress.Bar->width(), 164);
 }
 
-// A screenshot to look at: /tmp/tovprog.png.
+// A screenshot to look at: tovprog.png (keptpictures.h).
 TEST(ProgressWindow, Screenshot)
 {
     TovProg progress;
     progress.initProgress(0, 10);
     progress.showProgress(6, "Orvandel", "Saving pages");
-    EXPECT_TRUE(progress.grab().save("/tmp/tovprog.png"));
+    EXPECT_TRUE(keepPicture(progress.grab().toImage(), "tovprog.png"));
 }
 
 } // namespace
