@@ -40,7 +40,7 @@ std::string findPair(std::string& props, std::string_view folder, std::string_vi
 std::string findSetFile(std::string& props, std::string_view pageFile, std::string_view relativeTag,
                         std::string_view absoluteTag)
 {
-    if (getTag(props, absoluteTag) == "0")
+    if (getTagView(props, absoluteTag) == "0")
         return {};
     return findPair(props, folderOf(pageFile), relativeTag, absoluteTag);
 }
@@ -48,12 +48,12 @@ std::string findSetFile(std::string& props, std::string_view pageFile, std::stri
 std::optional<std::string> findSetPicture(std::string& settings, std::string_view pageFile, std::string_view relativeTag,
                                           std::string_view absoluteTag)
 {
-    if (getTag(settings, absoluteTag) == "0")
+    if (getTagView(settings, absoluteTag) == "0")
         return std::nullopt;
     return findPair(settings, folderOf(pageFile), relativeTag, absoluteTag);
 }
 
-bool existsFromRoot(const std::string& path)
+bool existsFromRoot(std::string_view path)
 {
     return paths::isAbsolute(path) && paths::isExistingFile(path);
 }
@@ -138,7 +138,7 @@ std::string findBackgroundPicture(std::string& props, std::string_view pageFile,
 {
     constexpr const char* absoluteTag = "bgFilePathAbs";
     constexpr const char* relativeTag = "bgFilePathRel";
-    if (getTag(props, absoluteTag) == "0")
+    if (getTagView(props, absoluteTag) == "0")
         return {};
     const std::string found = findPair(props, folderOf(pageFile), relativeTag, absoluteTag);
     if (!found.empty())
@@ -181,10 +181,11 @@ void replaceMissingButtonPictures(std::string& props, std::string_view pageFile)
     const bool styleFolder = buttonpictures::isStyleFolder(style);
     const std::string folder = folderOf(pageFile);
     for (const char* tag : buttonpictures::tags) {
-        const std::string relative = getTag(props, std::string(tag) + "r");
+        // Read in place: props changes only after the last look at these values.
+        const std::string_view relative = getTagView(props, std::string(tag) + "r");
         if (!relative.empty() && paths::isExistingFile(paths::join(folder, relative)))
             continue;
-        const std::string absolute = getTag(props, tag);
+        const std::string_view absolute = getTagView(props, tag);
         if (existsFromRoot(absolute))
             continue;
         std::string found = buttonpictures::stylePicture(styleFolder ? style : "", tag);
@@ -267,7 +268,7 @@ bool takePictureSize(std::string& props, Size picture, bool mainPicture)
 
 std::optional<std::array<std::string, 3>> findDragPictures(std::string& props, std::string_view pageFile)
 {
-    if (getTag(props, "dragFilePathAbs") == "0")
+    if (getTagView(props, "dragFilePathAbs") == "0")
         return std::nullopt;
     const std::string folder = folderOf(pageFile);
     return std::array<std::string, 3>{

@@ -69,7 +69,7 @@ void ovObject::BuildControls(int state, int buildLayer, QWidget* parent, const s
     }
     if (buildLayer != -1 && buildLayer != layer)
         return;
-    if (getTag(props, "feedback") != feedbackShown)
+    if (getTagView(props, "feedback") != feedbackShown)
         return;
     parentControl = parent;
     CreateControls(state, buildLayer, true);
@@ -150,7 +150,8 @@ void ovObject::SetSelected(bool select)
         }
         showSelectionLook(select);
         if (kind_.animated) {
-            const QPoint origin = animationOrigin();
+            // Only a list shown starts at the origin: building a page deselects every object.
+            const QPoint origin = select ? animationOrigin() : QPoint();
             showAnimationList(select, false, origin.x(), origin.y());
         }
     } else if (select) {

@@ -12,10 +12,10 @@ namespace {
 
 constexpr int olderAnswerCount = 20;
 
-std::string olderAnswer(std::string_view props, std::string_view tag)
+std::string olderAnswer(const TagReader& props, std::string_view tag)
 {
-    std::string value = getTag(props, tag);
-    return value == emptyValue ? std::string() : value;
+    const std::string_view value = props.value(tag);
+    return value == emptyValue ? std::string() : std::string(value);
 }
 
 bool isNumberType(int editType)
@@ -63,15 +63,17 @@ FieldEditType fieldEditTypeOf(std::string_view props)
     return editTypeOf(PropertyText{props});
 }
 
-std::string olderFieldAnswers(std::string_view props)
+std::string olderFieldAnswers(std::string_view text)
 {
-    const std::string mark = getTag(props, "FieldMarkIfCorrect");
+    // Read in one pass: every field of a page without an answer list is asked for twenty answers.
+    const TagReader props(text);
+    const std::string mark = props.get("FieldMarkIfCorrect");
     std::string list;
     const auto put = [&](int slot, const std::string& text) {
         list = setTag(list, fieldListTags.text + std::to_string(slot), text);
         list = setTag(list, fieldListTags.mark + std::to_string(slot), mark);
     };
-    if (getTagInt(props, "useRange", 0) == 1) {
+    if (props.getInt("useRange", 0) == 1) {
         put(0, olderAnswer(props, "FieldAnswer1") + "-" + olderAnswer(props, "FieldAnswer2"));
         return list;
     }

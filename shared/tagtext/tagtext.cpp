@@ -245,24 +245,52 @@ std::string removeTag(std::string_view text, std::string_view name)
     return removeTag(text, name, value);
 }
 
-std::string removeTag(std::string_view text, std::string_view name, std::string_view& value)
+namespace {
+
+// Where the first element of a name stands in text, from its open marker to the end of its close
+// marker, as removeTag and setTag take it out.
+struct ElementPlace {
+    std::size_t open = std::string_view::npos;
+    std::size_t valueStart = 0;
+    std::size_t close = 0;
+    std::size_t end = 0;
+    bool found() const { return open != std::string_view::npos; }
+};
+
+ElementPlace firstElement(std::string_view text, std::string_view name)
 {
-    value = {};
-    const std::string open = openMarker(name);
-    const std::string close = closeMarker(name);
-    const auto openAt = findMarker(text, open);
+    const Marker open(name, false);
+    const Marker close(name, true);
+    ElementPlace place;
+    const auto openAt = findMarker(text, open.text());
     if (openAt == std::string_view::npos)
-        return std::string(text);
-    const auto closeAt = findMarker(text, close, openAt);
+        return place;
+    const auto closeAt = findMarker(text, close.text(), openAt);
     // No close marker after the open one: no element to remove, and nothing is lost.
     if (closeAt == std::string_view::npos)
-        return std::string(text);
-    value = text.substr(openAt + open.size(), closeAt - openAt - open.size());
-    const std::string_view before = trimText(text.substr(0, openAt));
-    const std::string_view after = trimText(text.substr(closeAt + close.size()));
+        return place;
+    return {openAt, openAt + open.text().size(), closeAt, closeAt + close.text().size()};
+}
+
+// The text without the element found at place: the parts around it, each trimmed, joined directly.
+void appendWithout(std::string& result, std::string_view text, const ElementPlace& place)
+{
+    if (!place.found()) {
+        result.append(text);
+        return;
+    }
+    result.append(trimText(text.substr(0, place.open))).append(trimText(text.substr(place.end)));
+}
+
+} // namespace
+
+std::string removeTag(std::string_view text, std::string_view name, std::string_view& value)
+{
+    const ElementPlace place = firstElement(text, name);
+    value = place.found() ? text.substr(place.valueStart, place.close - place.valueStart) : std::string_view();
     std::string result;
-    result.reserve(before.size() + after.size());
-    result.append(before).append(after);
+    result.reserve(text.size());
+    appendWithout(result, text, place);
     return result;
 }
 
@@ -275,21 +303,27 @@ std::string cutTag(std::string& text, std::string_view name)
 
 std::int32_t getTagInt(std::string_view text, std::string_view name, std::int32_t fallback)
 {
-    return readInt32(getTag(text, name)).value_or(fallback);
+    return readInt32(getTagView(text, name)).value_or(fallback);
 }
 
 std::string setTag(std::string_view text, std::string_view name, std::string_view value)
 {
-    std::string rest = removeTag(text, name);
+    // Built in one piece: a page's opening sets thousands of elements in texts of a kilobyte.
+    const ElementPlace place = firstElement(text, name);
+    const Marker open(name, false);
+    const Marker close(name, true);
     std::string result;
-    result.reserve(value.size() + 2 * name.size() + 6 + rest.size());
-    result.append(openMarker(name)).append(value).append(closeMarker(name)).append(" ").append(rest);
+    result.reserve(open.text().size() + value.size() + close.text().size() + 1 + text.size());
+    result.append(open.text()).append(value).append(close.text()).append(" ");
+    appendWithout(result, text, place);
     return result;
 }
 
 std::string setTagIfChanged(std::string_view text, std::string_view name, std::string_view value)
 {
-    if (getTagView(text, name) == value && findMarker(text, Marker(name, false).text()) != std::string_view::npos)
+    // A value read back non-empty stands in an element; an empty one may mean none.
+    if (getTagView(text, name) == value &&
+        (!value.empty() || findMarker(text, Marker(name, false).text()) != std::string_view::npos))
         return std::string(text);
     return setTag(text, name, value);
 }

@@ -3,7 +3,6 @@
 #include "markerwalk.h"
 #include "textoperations.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -30,9 +29,20 @@ struct Run {
     int strayMarkers = 0;
 };
 
-Run elementsOf(std::string_view text)
+// A page's every object is read through here: its run is kept from one text to the next, so that
+// the lists grow once on a thread, not for each object.
+Run& emptyRun()
 {
-    Run run;
+    thread_local Run run;
+    run.elements.clear();
+    run.inner.clear();
+    run.strayMarkers = 0;
+    return run;
+}
+
+Run& elementsOf(std::string_view text)
+{
+    Run& run = emptyRun();
     std::size_t open = none;
     std::string_view name;
     markerwalk::forEachMarker(text, [&](std::size_t place, std::string_view body) {
@@ -57,37 +67,72 @@ Run elementsOf(std::string_view text)
     return run;
 }
 
+// The first element of each name in a run, in a table open-addressed by the name's hash, kept
+// from one run to the next on a thread: an object's few dozen elements are read for every object
+// of a page.
+class FirstOfName {
+public:
+    explicit FirstOfName(const std::vector<Element>& elements) : elements(elements), table(tableOfThread())
+    {
+        std::size_t size = 64;
+        while (size < 2 * elements.size())
+            size *= 2;
+        table.assign(size, none);
+    }
+
+    // The slot holding the first element of name, or the empty one where it belongs.
+    std::size_t& slotOf(std::string_view name)
+    {
+        const std::size_t mask = table.size() - 1;
+        for (std::size_t at = hashOf(name) & mask;; at = (at + 1) & mask) {
+            if (table[at] == none || elements[table[at]].name == name)
+                return table[at];
+        }
+    }
+
+private:
+    static std::vector<std::size_t>& tableOfThread()
+    {
+        thread_local std::vector<std::size_t> table;
+        return table;
+    }
+
+    static std::size_t hashOf(std::string_view name)
+    {
+        std::size_t hash = 14695981039346656037ull;
+        for (const char c : name)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return hash ^ (hash >> 29);
+    }
+
+    const std::vector<Element>& elements;
+    std::vector<std::size_t>& table;
+};
+
 // Marks the elements that are not whole: a name a second time, or a value holding an open marker
 // of a name the run holds at that element or after it, where a look-up of that name would stop
 // inside the value. Returns how many. A value may hold any other marker (a folder named
 // "Quiz <7B>", a lone "</b>" or a cut list): a look-up of a name finds its open marker first and
-// its close marker after that, and an element added later goes in front of the rest. The names
-// are sorted, not hashed: an object's few dozen elements are read for every object of a page.
+// its close marker after that, and an element added later goes in front of the rest.
 int markBroken(Run& run)
 {
-    std::vector<std::pair<std::string_view, std::size_t>> names;
-    names.reserve(run.elements.size());
-    for (std::size_t k = 0; k < run.elements.size(); ++k)
-        names.emplace_back(run.elements[k].name, k);
-    std::sort(names.begin(), names.end());
+    FirstOfName first(run.elements);
     int broken = 0;
-    for (std::size_t i = 1; i < names.size(); ++i) {
-        if (names[i].first == names[i - 1].first) {
-            run.elements[names[i].second].whole = false;
+    for (std::size_t k = 0; k < run.elements.size(); ++k) {
+        std::size_t& slot = first.slotOf(run.elements[k].name);
+        if (slot == none) {
+            slot = k;
+        } else {
+            run.elements[k].whole = false;
             ++broken;
         }
     }
-    // The element a look-up of name finds: the first of that name; none when the run lacks it.
-    const auto foundAt = [&names](std::string_view name) {
-        const auto found = std::lower_bound(names.begin(), names.end(), name,
-                                            [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
-        return found != names.end() && found->first == name ? found->second : none;
-    };
     for (const InnerMarker& marker : run.inner) {
         if (marker.close)
             continue;
         const std::size_t k = marker.element;
-        const std::size_t found = foundAt(marker.name);
+        // The element a look-up of the name finds: the first of that name; none when the run lacks it.
+        const std::size_t found = first.slotOf(marker.name);
         if (found != none && found >= k && k < run.elements.size() && run.elements[k].whole) {
             run.elements[k].whole = false;
             ++broken;
@@ -105,7 +150,7 @@ bool holdsAngles(std::string_view text)
 
 std::string wholeElements(std::string_view text, int& dropped)
 {
-    Run run = elementsOf(text);
+    Run& run = elementsOf(text);
     const int broken = markBroken(run);
     if (broken == 0 && run.strayMarkers == 0)
         return std::string(text);
