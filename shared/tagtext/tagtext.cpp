@@ -66,9 +66,7 @@ private:
     std::string_view marker;
 };
 
-// Whether the marker's size characters stand at place, compared a word at a time: the candidates
-// of a search are many and their markers short, where a call to memcmp costs more than the
-// comparison itself.
+// The characters at place as one word, in memory order.
 template <typename Word>
 Word wordAt(const char* place)
 {
@@ -77,6 +75,9 @@ Word wordAt(const char* place)
     return word;
 }
 
+// Whether the marker's characters stand at place, compared a word at a time: the candidates of a
+// search are many and their markers short, where a call to memcmp costs more than the comparison
+// itself.
 bool markerAt(const char* place, std::string_view marker)
 {
     const char* const want = marker.data();
@@ -91,6 +92,25 @@ bool markerAt(const char* place, std::string_view marker)
             return false;
     }
     return wordAt<std::uint64_t>(place + size - 8) == wordAt<std::uint64_t>(want + size - 8);
+}
+
+// Whether the name holds "<" or ">", eight characters at a time where it is long enough: every
+// look-up asks. The two differ only in the bit 0x02, so without it both read as "<", and a
+// word holds one where the word XOR "<<<<<<<<" holds a zero byte.
+bool holdsAngle(std::string_view name)
+{
+    constexpr auto angleBit = static_cast<char>(0x02);
+    if (name.size() < 8)
+        return std::any_of(name.begin(), name.end(), [](char c) { return (c & ~angleBit) == '<'; });
+    const auto angleIn = [](std::uint64_t word) {
+        const std::uint64_t marks = (word & ~0x0202020202020202ull) ^ 0x3C3C3C3C3C3C3C3Cull;
+        return ((marks - 0x0101010101010101ull) & ~marks & 0x8080808080808080ull) != 0;
+    };
+    for (std::size_t k = 0; k + 8 < name.size(); k += 8) {
+        if (angleIn(wordAt<std::uint64_t>(name.data() + k)))
+            return true;
+    }
+    return angleIn(wordAt<std::uint64_t>(name.data() + name.size() - 8));
 }
 
 // The first place of a block of places, each one bit of candidates, where the whole marker stands.
@@ -219,7 +239,7 @@ std::size_t findMarker(std::string_view text, std::string_view marker, std::size
 std::string_view getTagView(std::string_view text, std::string_view name)
 {
     const Marker close(name, true);
-    if (name.empty() || std::any_of(name.begin(), name.end(), [](char c) { return c == '<' || c == '>'; })) {
+    if (name.empty() || holdsAngle(name)) {
         const Marker open(name, false);
         const auto openAt = findMarker(text, open.text());
         if (openAt == std::string_view::npos)

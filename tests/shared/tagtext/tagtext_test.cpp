@@ -35,6 +35,10 @@ TEST(TagText, GetTagFindsFirstOpenAndFirstCloseMarker)
         {"a close marker cut short", "<a>x</a", "a", ""},
         {"a close marker of a longer name", "<a>x</ab></a>", "a", "x</ab>"},
         {"the open marker at the very end", "x<a>", "a", ""},
+        // A name holding angle brackets can make its close marker overlap its open marker.
+        {"a close marker inside the open marker", "<>a</>a</>a</>", ">a</", ""},
+        {"a close marker inside the open marker of a long name", "<>questionFile12</>questionFile12</>questionFile12</>",
+         ">questionFile12</", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(getTag(c.text, c.name), c.expected) << c.what;
