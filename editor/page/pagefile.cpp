@@ -159,7 +159,7 @@ void PageFile::createObjectsFromText(const std::string& text, bool deselectFirst
     PageDocument copies;
     copies.background.props = elements.background;
     for (const questionpage::ObjectElement& element : elements.objects)
-        copies.objects.push_back({element.kind, element.props, {}, -1});
+        copies.objects.emplace_back(element.kind, element.props);
     showCopies(copies, deselectFirst, selectNew);
     if (elements.damaged > 0)
         platform::report(languageText(damagedElementsText) + " " + std::to_string(elements.damaged));

@@ -33,6 +33,15 @@ DocumentObject& DocumentObjects::push_back(DocumentObject object)
     return *store.emplace_back(std::make_unique<DocumentObject>(std::move(object)));
 }
 
+DocumentObject& DocumentObjects::emplace_back(std::string_view element, std::string props, int placedTarget)
+{
+    auto object = std::make_unique<DocumentObject>();
+    object->element = element;
+    object->props = std::move(props);
+    object->placedTarget = placedTarget;
+    return *store.emplace_back(std::move(object));
+}
+
 DocumentObject& DocumentObjects::insertBefore(const DocumentObject* next, DocumentObject object)
 {
     const auto place = std::ranges::find(store, next, &std::unique_ptr<DocumentObject>::get);

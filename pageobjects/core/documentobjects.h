@@ -88,6 +88,9 @@ public:
 
     // Adds object after the others.
     DocumentObject& push_back(DocumentObject object);
+    // Adds an object without history after the others, made in its place: an object with its
+    // history is large to move.
+    DocumentObject& emplace_back(std::string_view element, std::string props, int placedTarget = -1);
     // Adds object in front of next (after the others when next is null or not held).
     DocumentObject& insertBefore(const DocumentObject* next, DocumentObject object);
     // The two objects exchange their places; nothing when either is not held.

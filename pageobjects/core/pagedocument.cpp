@@ -33,7 +33,7 @@ PageDocument PageDocument::content() const
     copy.styleText = styleText;
     for (const DocumentObject& object : objects)
         if (object.history.exists)
-            copy.objects.push_back({object.element, object.props, {}, object.placedTarget});
+            copy.objects.emplace_back(object.element, object.props, object.placedTarget);
     return copy;
 }
 
@@ -97,7 +97,7 @@ std::string PageDocument::textOf(const SavedContent& saved)
     page.settings = saved.settings;
     page.background = {saved.background.element, saved.background.props, {}, saved.background.placedTarget};
     for (const SavedContent::Object& object : saved.objects)
-        page.objects.push_back({object.element, object.props, {}, object.placedTarget});
+        page.objects.emplace_back(object.element, object.props, object.placedTarget);
     page.filePath = saved.filePath;
     page.styleName = saved.styleName;
     page.styleText = saved.styleText;

@@ -56,7 +56,7 @@ DocumentObjects objectsOf(std::vector<questionpage::ObjectElement>& elements,
     for (std::size_t place = 0; place <= questionpage::savedKinds.size(); ++place)
         for (std::size_t i = 0; i < elements.size(); ++i)
             if (questionpage::savedPlace(elements[i].kind) == place && !texts[i].empty())
-                sorted.push_back({elements[i].kind, std::move(texts[i]), {}, -1});
+                sorted.emplace_back(elements[i].kind, std::move(texts[i]));
     return sorted;
 }
 

@@ -5,7 +5,9 @@
 #include "tagtext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -49,9 +51,13 @@ std::string memoKey(std::string_view question, std::initializer_list<std::string
     std::string key;
     key.reserve(size);
     key.append(question);
-    for (std::string_view part : prefixed)
-        key.append(std::to_string(part.size())).append(":").append(part);
-    return key.append(last);
+    for (std::string_view part : prefixed) {
+        char length[24];
+        const char* const lengthEnd = std::to_chars(std::begin(length), std::end(length), part.size()).ptr;
+        key.append(length, static_cast<std::size_t>(lengthEnd - length)).append(":").append(part);
+    }
+    key.append(last);
+    return key;
 }
 
 // Where the file of a pair was found, which says which of its tags are brought up to date.

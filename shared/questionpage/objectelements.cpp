@@ -7,7 +7,7 @@
 
 #include <array>
 #include <optional>
-#include <set>
+#include <unordered_set>
 
 namespace questionpage {
 
@@ -130,7 +130,7 @@ PageElements readElements(std::string_view text, const std::function<std::string
     const ElementsOfKinds found = elementsByKind(text, walk, read.damaged);
     if (!found[0].empty())
         read.background = wholeElements(found[0].front(), read.damaged);
-    std::set<std::string, std::less<>> taken;
+    std::unordered_set<std::string> taken;
     for (const ReadKind& kind : readKinds) {
         const std::vector<std::string_view>& elements = found[savedIndexOf(kind.element)];
         for (std::size_t i = 0; i < elements.size() && i < static_cast<std::size_t>(kind.most); ++i) {

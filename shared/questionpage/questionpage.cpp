@@ -66,26 +66,30 @@ namespace {
 constexpr std::string_view versionOpen = "<version>";
 constexpr std::string_view versionClose = "</version>";
 
-// The text with each version element of its settings taken out as removeTag takes one out (the
-// parts around it trimmed and joined), in one pass; false when the settings hold none.
-bool takeOutSettingsVersions(std::string& text)
+// The text from from on with each version element of its settings taken out as removeTag takes
+// one out (the parts around it trimmed and joined), in one pass; the text before from stays as it
+// is. False when the settings hold none.
+bool takeOutSettingsVersions(std::string& text, std::size_t from)
 {
-    const std::string_view settings = getTagView(text, "qSettings");
-    const std::size_t base = static_cast<std::size_t>(settings.data() - text.data());
+    const std::string_view part = std::string_view(text).substr(from);
+    const std::string_view settings = getTagView(part, "qSettings");
+    const std::size_t base = static_cast<std::size_t>(settings.data() - part.data());
     std::string result;
+    result.reserve(text.size());
+    result.append(text, 0, from);
     std::size_t kept = 0; // where the part after the last element taken out begins
     for (std::size_t open = settings.find(versionOpen); open != std::string_view::npos;
          open = settings.find(versionOpen, open)) {
         const std::size_t close = settings.find(versionClose, open);
         if (close == std::string_view::npos)
             break;
-        result.append(trimText(std::string_view(text).substr(kept, base + open - kept)));
+        result.append(trimText(part.substr(kept, base + open - kept)));
         kept = base + close + versionClose.size();
         open = close;
     }
     if (kept == 0)
         return false;
-    result.append(trimText(std::string_view(text).substr(kept)));
+    result.append(trimText(part.substr(kept)));
     text = std::move(result);
     return true;
 }
@@ -97,10 +101,15 @@ std::string readableText(std::string_view fileText)
     // Only the settings' own version elements go: one in an object's text stays where it is, and
     // every one goes at once, or each save would take out another. Joining the parts can make a
     // new element of the pieces of two, so the settings are looked at until none is left.
-    std::string text(getTagView(fileText, "ovQuestion"));
-    while (takeOutSettingsVersions(text)) {
+    // The version the text is read as goes in front at once: the page's text is large to copy.
+    constexpr std::string_view readVersion = "<version>2</version> ";
+    const std::string_view page = getTagView(fileText, "ovQuestion");
+    std::string text;
+    text.reserve(readVersion.size() + page.size());
+    text.append(readVersion).append(page);
+    while (takeOutSettingsVersions(text, readVersion.size())) {
     }
-    return "<version>2</version> " + text;
+    return text;
 }
 
 namespace {

@@ -66,43 +66,136 @@ private:
     std::string_view marker;
 };
 
-// Where marker (3 characters or more) first stands in text. Two inner characters of the marker
-// are compared with 16 places of the text at once, and only places where both match are
-// compared whole: markers begin with "<" and end with ">", which text full of elements holds
-// everywhere, and base64 sections hold no "<" for hundreds of bytes, so neither a search by the
-// first character nor a general substring search is fast on both.
-#if defined(TAGTEXT_WIDE_SEARCH)
-// The search of findLongMarker over 64 places at once, where the processor has AVX2: the match,
-// or npos with at moved to the first place not searched yet.
-__attribute__((target("avx2"))) std::size_t findMarkerWide(std::string_view text, std::string_view marker,
-                                                           std::size_t one, std::size_t two, std::size_t& at)
+// The characters at place as one word, in memory order.
+template <typename Word>
+Word wordAt(const char* place)
 {
+    Word word;
+    std::memcpy(&word, place, sizeof word);
+    return word;
+}
+
+// Whether the marker's characters stand at place, compared a word at a time: the candidates of a
+// search are many and their markers short, where a call to memcmp costs more than the comparison
+// itself.
+bool markerAt(const char* place, std::string_view marker)
+{
+    const char* const want = marker.data();
     const std::size_t size = marker.size();
+    if (size < 4)
+        return wordAt<std::uint16_t>(place) == wordAt<std::uint16_t>(want) && place[size - 1] == want[size - 1];
+    if (size < 8)
+        return wordAt<std::uint32_t>(place) == wordAt<std::uint32_t>(want) &&
+               wordAt<std::uint32_t>(place + size - 4) == wordAt<std::uint32_t>(want + size - 4);
+    for (std::size_t k = 0; k + 8 < size; k += 8) {
+        if (wordAt<std::uint64_t>(place + k) != wordAt<std::uint64_t>(want + k))
+            return false;
+    }
+    return wordAt<std::uint64_t>(place + size - 8) == wordAt<std::uint64_t>(want + size - 8);
+}
+
+// Whether the name holds "<" or ">", eight characters at a time where it is long enough: every
+// look-up asks. The two differ only in the bit 0x02, so without it both read as "<", and a
+// word holds one where the word XOR "<<<<<<<<" holds a zero byte.
+bool holdsAngle(std::string_view name)
+{
+    constexpr auto angleBit = static_cast<char>(0x02);
+    if (name.size() < 8)
+        return std::any_of(name.begin(), name.end(), [](char c) { return (c & ~angleBit) == '<'; });
+    const auto angleIn = [](std::uint64_t word) {
+        const std::uint64_t marks = (word & ~0x0202020202020202ull) ^ 0x3C3C3C3C3C3C3C3Cull;
+        return ((marks - 0x0101010101010101ull) & ~marks & 0x8080808080808080ull) != 0;
+    };
+    for (std::size_t k = 0; k + 8 < name.size(); k += 8) {
+        if (angleIn(wordAt<std::uint64_t>(name.data() + k)))
+            return true;
+    }
+    return angleIn(wordAt<std::uint64_t>(name.data() + name.size() - 8));
+}
+
+// The first place of a block of places, each one bit of candidates, where the whole marker stands.
+std::size_t firstMarkerAmong(const char* data, std::size_t block, std::uint64_t candidates, std::string_view marker)
+{
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const std::size_t place = block + static_cast<std::size_t>(__builtin_ctzll(candidates));
+        if (markerAt(data + place, marker))
+            return place;
+    }
+    return std::string_view::npos;
+}
+
+// The searches below compare two inner characters of the marker (3 characters or more) with a
+// block of places of the text at once, and only places where both match are compared whole:
+// markers begin with "<" and end with ">", which text full of elements holds everywhere, and
+// base64 sections hold no "<" for hundreds of bytes, so neither a search by the first character
+// nor a general substring search is fast on both. A text that does not end on a whole block is
+// searched last by the block that ends at its end, its places searched before masked off, so no
+// place is compared one by one. Each search needs a text of at least one block of places.
+#if defined(TAGTEXT_WIDE_SEARCH)
+// 64 places at once, where the processor has AVX2.
+constexpr std::size_t widePlaces = 64;
+
+__attribute__((target("avx2"))) std::size_t findMarkerWide(std::string_view text, std::string_view marker,
+                                                           std::size_t one, std::size_t two)
+{
     const char* const data = text.data();
     const __m256i wantOne = _mm256_set1_epi8(marker[one]);
     const __m256i wantTwo = _mm256_set1_epi8(marker[two]);
-    for (; at + size + 63 <= text.size(); at += 64) {
+    const auto candidatesAt = [&](std::size_t block) __attribute__((target("avx2"))) {
         std::uint64_t both = 0;
-        for (std::size_t half = 0; half < 64; half += 32) {
-            const char* places = data + at + half;
+        for (std::size_t half = 0; half < widePlaces; half += 32) {
+            const char* places = data + block + half;
             const __m256i placesOne = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(places + one));
             const __m256i placesTwo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(places + two));
             const __m256i matched = _mm256_and_si256(_mm256_cmpeq_epi8(placesOne, wantOne), _mm256_cmpeq_epi8(placesTwo, wantTwo));
             both |= std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(matched))) << half;
         }
-        for (; both != 0; both &= both - 1) {
-            const std::size_t candidate = at + static_cast<std::size_t>(__builtin_ctzll(both));
-            if (std::memcmp(data + candidate, marker.data(), size) == 0)
-                return candidate;
-        }
+        return both;
+    };
+    const std::size_t lastBlock = text.size() - marker.size() + 1 - widePlaces;
+    std::size_t block = 0;
+    for (; block <= lastBlock; block += widePlaces) {
+        const std::size_t found = firstMarkerAmong(data, block, candidatesAt(block), marker);
+        if (found != std::string_view::npos)
+            return found;
     }
-    return std::string_view::npos;
+    if (block == lastBlock + widePlaces)
+        return std::string_view::npos;
+    return firstMarkerAmong(data, lastBlock, candidatesAt(lastBlock) & (~std::uint64_t(0) << (block - lastBlock)), marker);
 }
 
 bool wideSearchAvailable()
 {
     static const bool available = __builtin_cpu_supports("avx2");
     return available;
+}
+#endif
+
+#if defined(__SSE2__)
+// 16 places at once.
+constexpr std::size_t narrowPlaces = 16;
+
+std::size_t findMarkerNarrow(std::string_view text, std::string_view marker, std::size_t one, std::size_t two)
+{
+    const char* const data = text.data();
+    const __m128i wantOne = _mm_set1_epi8(marker[one]);
+    const __m128i wantTwo = _mm_set1_epi8(marker[two]);
+    const auto candidatesAt = [&](std::size_t block) {
+        const __m128i placesOne = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + block + one));
+        const __m128i placesTwo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + block + two));
+        return std::uint64_t(static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(placesOne, wantOne), _mm_cmpeq_epi8(placesTwo, wantTwo)))));
+    };
+    const std::size_t lastBlock = text.size() - marker.size() + 1 - narrowPlaces;
+    std::size_t block = 0;
+    for (; block <= lastBlock; block += narrowPlaces) {
+        const std::size_t found = firstMarkerAmong(data, block, candidatesAt(block), marker);
+        if (found != std::string_view::npos)
+            return found;
+    }
+    if (block == lastBlock + narrowPlaces)
+        return std::string_view::npos;
+    return firstMarkerAmong(data, lastBlock, candidatesAt(lastBlock) & (~std::uint64_t(0) << (block - lastBlock)), marker);
 }
 #endif
 
@@ -115,32 +208,18 @@ std::size_t findLongMarker(std::string_view text, std::string_view marker)
     // differ, or a short marker ("s1>") would be looked for by one character alone.
     const std::size_t one = marker[1] == '/' && size > 4 ? 2 : 1;
     const std::size_t two = size - 2 > one ? size - 2 : size - 1;
-    const char* const data = text.data();
-    std::size_t at = 0;
+    const std::size_t places = text.size() - size + 1;
 #if defined(TAGTEXT_WIDE_SEARCH)
-    if (wideSearchAvailable()) {
-        const std::size_t found = findMarkerWide(text, marker, one, two, at);
-        if (found != std::string_view::npos)
-            return found;
-    }
+    if (places >= widePlaces && wideSearchAvailable())
+        return findMarkerWide(text, marker, one, two);
 #endif
 #if defined(__SSE2__)
-    const __m128i wantOne = _mm_set1_epi8(marker[one]);
-    const __m128i wantTwo = _mm_set1_epi8(marker[two]);
-    for (; at + size + 15 <= text.size(); at += 16) {
-        const __m128i placesOne = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + one));
-        const __m128i placesTwo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + two));
-        auto both = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(placesOne, wantOne), _mm_cmpeq_epi8(placesTwo, wantTwo))));
-        for (; both != 0; both &= both - 1) {
-            const std::size_t candidate = at + static_cast<std::size_t>(__builtin_ctz(both));
-            if (std::memcmp(data + candidate, marker.data(), size) == 0)
-                return candidate;
-        }
-    }
+    if (places >= narrowPlaces)
+        return findMarkerNarrow(text, marker, one, two);
 #endif
-    for (; at + size <= text.size(); ++at) {
-        if (data[at + one] == marker[one] && std::memcmp(data + at, marker.data(), size) == 0)
+    const char* const data = text.data();
+    for (std::size_t at = 0; at < places; ++at) {
+        if (data[at + one] == marker[one] && markerAt(data + at, marker))
             return at;
     }
     return std::string_view::npos;
@@ -159,9 +238,9 @@ std::size_t findMarker(std::string_view text, std::string_view marker, std::size
 
 std::string_view getTagView(std::string_view text, std::string_view name)
 {
-    const Marker open(name, false);
     const Marker close(name, true);
-    if (name.empty() || std::any_of(name.begin(), name.end(), [](char c) { return c == '<' || c == '>'; })) {
+    if (name.empty() || holdsAngle(name)) {
+        const Marker open(name, false);
         const auto openAt = findMarker(text, open.text());
         if (openAt == std::string_view::npos)
             return {};
@@ -174,12 +253,12 @@ std::string_view getTagView(std::string_view text, std::string_view name)
     // Both markers end in "name>", so one search finds the first of them. A close marker first
     // means no element; after an open marker its close marker can only follow it, the name
     // holding no angle bracket.
-    const std::string_view ending = open.text().substr(1);
+    const std::string_view ending = close.text().substr(2);
     for (std::size_t at = findMarker(text, ending); at != std::string_view::npos; at = findMarker(text, ending, at + 1)) {
         if (at >= 2 && text[at - 2] == '<' && text[at - 1] == '/')
             return {};
         if (at >= 1 && text[at - 1] == '<') {
-            const auto start = at - 1 + open.text().size();
+            const auto start = at + ending.size();
             const auto closeAt = findMarker(text, close.text(), start);
             if (closeAt == std::string_view::npos)
                 return {};

@@ -3,6 +3,8 @@
 #include "markerwalk.h"
 #include "textoperations.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -97,12 +99,20 @@ private:
         return table;
     }
 
+    // A long name by its first and last eight characters and its length: hashing every character
+    // would cost more than the rest of a look-up.
     static std::size_t hashOf(std::string_view name)
     {
-        std::size_t hash = 14695981039346656037ull;
-        for (const char c : name)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return hash ^ (hash >> 29);
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        if (name.size() >= 8) {
+            std::memcpy(&head, name.data(), sizeof head);
+            std::memcpy(&tail, name.data() + name.size() - sizeof tail, sizeof tail);
+        } else {
+            for (const char c : name)
+                head = head << 8 | static_cast<unsigned char>(c);
+        }
+        return static_cast<std::size_t>(((head * 0x9E3779B97F4A7C15ull) ^ tail ^ name.size()) * 0xC2B2AE3D27D4EB4Full >> 32);
     }
 
     const std::vector<Element>& elements;

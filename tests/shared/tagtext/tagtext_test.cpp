@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 
 namespace {
@@ -33,6 +35,10 @@ TEST(TagText, GetTagFindsFirstOpenAndFirstCloseMarker)
         {"a close marker cut short", "<a>x</a", "a", ""},
         {"a close marker of a longer name", "<a>x</ab></a>", "a", "x</ab>"},
         {"the open marker at the very end", "x<a>", "a", ""},
+        // A name holding angle brackets can make its close marker overlap its open marker.
+        {"a close marker inside the open marker", "<>a</>a</>a</>", ">a</", ""},
+        {"a close marker inside the open marker of a long name", "<>questionFile12</>questionFile12</>questionFile12</>",
+         ">questionFile12</", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(getTag(c.text, c.name), c.expected) << c.what;
@@ -72,6 +78,39 @@ TEST(TagText, LongTextsAnswerAsThePlainSearches)
                 for (std::size_t from : {std::size_t(0), std::size_t(1), std::size_t(63), text.size() / 3})
                     ASSERT_EQ(findMarker(text, marker, from), std::string_view(text).find(marker, from))
                         << "text " << text << ", marker " << marker << ", from " << from;
+        }
+    }
+}
+
+TEST(TagText, FindMarkerFindsAMarkerAtEveryPlaceAmongNearMisses)
+{
+    // The search compares blocks of places and then whole markers a word at a time; the last
+    // block of a text overlaps the one before it. Texts of every length hold copies of the marker
+    // with one character changed (a miss in every word of the comparison in turn), and the marker
+    // itself at every place, so a place searched twice, a place skipped, a word compared wrongly
+    // or a read past the end would show.
+    const std::string markers[] = {"<a>", "</a>", "<abcd>", "</abcde>", "<abcdefg>", "</questionFile12>",
+                                   "<" + std::string(70, 'n') + ">"};
+    for (const std::string& marker : markers) {
+        for (std::size_t length = 0; length < 150; ++length) {
+            std::string nearMiss = marker;
+            nearMiss[length % marker.size()] = 'x';
+            std::string filler;
+            while (filler.size() < length)
+                filler += nearMiss;
+            filler.resize(length);
+            for (std::size_t place = 0; place <= length; ++place) {
+                std::string text = filler;
+                if (place + marker.size() <= length)
+                    text.replace(place, marker.size(), marker);
+                // A buffer of the text's exact size: a read past its end stops the sanitized run.
+                const auto exact = std::make_unique<char[]>(text.size());
+                std::copy(text.begin(), text.end(), exact.get());
+                const std::string_view view(exact.get(), text.size());
+                for (std::size_t from : {std::size_t(0), place + 1})
+                    ASSERT_EQ(findMarker(view, marker, from), view.find(marker, from))
+                        << "text " << text << ", marker " << marker << ", from " << from;
+            }
         }
     }
 }
