@@ -110,7 +110,7 @@ std::unique_ptr<ovMenu> ovMenu::LoadFromProps(DocumentObject& model, QWidget* pa
 
 void ovMenu::fillWorkingCopy()
 {
-    items = marking::readAnswerList(getTag(props, "mItems"), marking::menuListTags);
+    marking::readAnswerList(getTagView(props, "mItems"), marking::menuListTags, items);
 }
 
 void ovMenu::BuildControls(int state, int, QWidget* parent, const std::string& feedbackShown)
