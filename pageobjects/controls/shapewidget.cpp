@@ -47,38 +47,32 @@ ShapeWidget::ShapeWidget(QWidget* parent)
 
 void ShapeWidget::setShape(Shape shape)
 {
-    shape_ = shape;
-    changed();
+    changeTo(shape_, shape);
 }
 
 void ShapeWidget::setPenWidth(int width)
 {
-    penWidth_ = std::max(width, 0);
-    changed();
+    changeTo(penWidth_, std::max(width, 0));
 }
 
 void ShapeWidget::setPenColour(const QColor& colour)
 {
-    penColour_ = colour;
-    changed();
+    changeTo(penColour_, colour);
 }
 
 void ShapeWidget::setPenStyle(PenStyle style)
 {
-    penStyle_ = style;
-    changed();
+    changeTo(penStyle_, style);
 }
 
 void ShapeWidget::setBrushColour(const QColor& colour)
 {
-    brushColour_ = colour;
-    changed();
+    changeTo(brushColour_, colour);
 }
 
 void ShapeWidget::setBrushStyle(BrushStyle style)
 {
-    brushStyle_ = style;
-    changed();
+    changeTo(brushStyle_, style);
 }
 
 void ShapeWidget::changed()
@@ -86,8 +80,10 @@ void ShapeWidget::changed()
     // A rectangle filled and outlined in opaque colours covers every pixel, so what lies below
     // is not painted first: shapes stacked on a page are drawn once, not once for each.
     const bool solidOutline = penStyle_ == PenStyle::Clear || (penStyle_ == PenStyle::Solid && penColour_.alpha() == 255);
-    setAttribute(Qt::WA_OpaquePaintEvent, shape_ == Shape::Rectangle && brushStyle_ == BrushStyle::Solid &&
-                                               brushColour_.alpha() == 255 && solidOutline);
+    const bool opaque = shape_ == Shape::Rectangle && brushStyle_ == BrushStyle::Solid && brushColour_.alpha() == 255 &&
+                        solidOutline;
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     update();
 }
 

@@ -50,6 +50,16 @@ protected:
 private:
     // Marks whether the control paints every pixel, and has it drawn again.
     void changed();
+    // The property set to value; one that holds it already changes nothing: a page's frames are
+    // given the same pens again and again as it is built.
+    template <typename T>
+    void changeTo(T& property, const T& value)
+    {
+        if (property == value)
+            return;
+        property = value;
+        changed();
+    }
 
     Shape shape_ = Shape::Rectangle;
     int penWidth_ = 1;

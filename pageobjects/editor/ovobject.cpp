@@ -88,9 +88,12 @@ void ovObject::showSelectionLook(bool select)
     auto* shape = qobject_cast<ShapeWidget*>(frame.data());
     if (!shape)
         return;
+    // Read from their names once: every frame a page builds takes one.
+    static const QColor selectedPen = toQColor(colourOf("clRed", "clBlack"));
+    static const QColor unselectedPen = toQColor(colourOf("clBlue", "clBlack"));
     shape->setPenStyle(select ? ShapeWidget::PenStyle::Solid : ShapeWidget::PenStyle::Clear);
     shape->setPenWidth(1);
-    shape->setPenColour(toQColor(colourOf(select ? "clRed" : "clBlue", "clBlack")));
+    shape->setPenColour(select ? selectedPen : unselectedPen);
 }
 
 void ovObject::MouseDownAt(int x, int y, const std::string& group)

@@ -78,7 +78,7 @@ std::unique_ptr<ovField> ovField::LoadFromProps(DocumentObject& model, QWidget* 
 
 void ovField::fillWorkingCopy(bool normaliseMarks)
 {
-    answers = marking::readAnswerList(getTag(props, "fAnswers"), marking::fieldListTags);
+    marking::readAnswerList(getTagView(props, "fAnswers"), marking::fieldListTags, answers);
     if (!normaliseMarks)
         return;
     for (std::string& mark : answers.marks) {
@@ -129,7 +129,7 @@ void ovField::CreateControls(int state, int, bool front)
     delete markImage_;
     if (answersChanged)
         StoreAnswers();
-    if (!getTag(props, "fAnswers").empty())
+    if (!getTagView(props, "fAnswers").empty())
         fillWorkingCopy(false);
     if (state == pagestate::editing)
         buildFrame(front);

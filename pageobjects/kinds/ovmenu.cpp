@@ -110,7 +110,7 @@ std::unique_ptr<ovMenu> ovMenu::LoadFromProps(DocumentObject& model, QWidget* pa
 
 void ovMenu::fillWorkingCopy()
 {
-    items = marking::readAnswerList(getTag(props, "mItems"), marking::menuListTags);
+    marking::readAnswerList(getTagView(props, "mItems"), marking::menuListTags, items);
 }
 
 void ovMenu::BuildControls(int state, int, QWidget* parent, const std::string& feedbackShown)
@@ -147,16 +147,8 @@ void ovMenu::CreateControls(int state, int, bool front)
     menuBox_->move(homePosition());
     // The height follows from the menu's font, which ApplyStyle below sets before a size is asked.
     menuBox_->resize(menuListWidth(props, fallbackWidth), menuBox_->height());
-    if (state == pagestate::editing) {
-        // The author sees the menu's name; the frame above the list takes the mouse.
-        menuBox_->addItem(codepage::toQString(getTag(props, kind.nameTag)));
-        menuBox_->setCurrentIndex(0);
+    if (state == pagestate::editing) // the frame above the list takes the mouse
         menuBox_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    } else {
-        for (const std::string& entry : shownEntries())
-            menuBox_->addItem(codepage::toQString(entry));
-        menuBox_->setCurrentIndex(-1);
-    }
     menuBox_->show();
     bringToFront(*menuBox_);
     if (state == pagestate::editing) {
@@ -168,6 +160,22 @@ void ovMenu::CreateControls(int state, int, bool front)
             setFramePen("clGray");
     }
     ApplyStyle();
+    // The entries go in once the height is reckoned: a combo box reckons its size hint by
+    // measuring every entry's text, though its height follows from the font alone.
+    addEntries(state);
+}
+
+void ovMenu::addEntries(int state)
+{
+    if (state == pagestate::editing) {
+        // The author sees the menu's name.
+        menuBox_->addItem(codepage::toQString(getTag(props, kind.nameTag)));
+        menuBox_->setCurrentIndex(0);
+    } else {
+        for (const std::string& entry : shownEntries())
+            menuBox_->addItem(codepage::toQString(entry));
+        menuBox_->setCurrentIndex(-1);
+    }
 }
 
 std::vector<std::string> ovMenu::shownEntries() const

@@ -94,6 +94,8 @@ protected:
 private:
     explicit ovMenu(DocumentObject& model);
     void fillWorkingCopy();
+    // The list's entries for the state: the menu's name while editing, else the shown entries.
+    void addEntries(int state);
     // The list's entries as the candidate sees them.
     std::vector<std::string> shownEntries() const;
     void showMark(bool tick);

@@ -5,8 +5,6 @@
 #include "tagtext.h"
 #include "textoperations.h"
 
-#include <algorithm>
-
 namespace marking {
 
 namespace {
@@ -71,12 +69,18 @@ std::string writeAnswerList(const AnswerSlots& answers, ListTags tags)
 
 AnswerSlots readAnswerList(std::string_view list, ListTags tags)
 {
+    AnswerSlots answers;
+    readAnswerList(list, tags, answers);
+    return answers;
+}
+
+void readAnswerList(std::string_view list, ListTags tags, AnswerSlots& answers)
+{
     // One pass over the markers instead of a search of the whole list for each of the 400
-    // elements: a test of 1000 pages reads thousands of lists.
-    std::array<std::array<SlotMarkers, answerSlotCount>, 2> markers;
+    // elements: a test of 1000 pages reads thousands of lists. Markers are kept up to the highest
+    // slot named (the first named, as lists are written), so a short list costs little.
+    std::array<std::vector<SlotMarkers>, 2> markers;
     const std::array<std::string_view, 2> prefixes{tags.text, tags.mark};
-    // Slots beyond the highest one named hold nothing.
-    std::size_t slotsNamed = 0;
     for (std::size_t at = list.find('<'); at != std::string_view::npos; at = list.find('<', at + 1)) {
         const bool closing = at + 1 < list.size() && list[at + 1] == '/';
         for (std::size_t kind = 0; kind < prefixes.size(); ++kind) {
@@ -84,25 +88,32 @@ AnswerSlots readAnswerList(std::string_view list, ListTags tags)
             const int slot = markedSlot(list, at + 1 + (closing ? 1 : 0), prefixes[kind], end);
             if (slot < 0)
                 continue;
-            slotsNamed = std::max(slotsNamed, static_cast<std::size_t>(slot) + 1);
-            SlotMarkers& found = markers[kind][static_cast<std::size_t>(slot)];
+            std::vector<SlotMarkers>& named = markers[kind];
+            const auto k = static_cast<std::size_t>(slot);
+            if (named.size() <= k)
+                named.resize(k + 1);
+            SlotMarkers& found = named[k];
             if (closing && found.close == std::string_view::npos)
                 found.close = at;
             else if (!closing && found.valueStart == std::string_view::npos)
                 found.valueStart = end;
         }
     }
-    AnswerSlots answers;
     for (std::size_t kind = 0; kind < prefixes.size(); ++kind) {
         auto& values = kind == 0 ? answers.texts : answers.marks;
-        for (std::size_t i = 0; i < slotsNamed; ++i) {
-            const SlotMarkers& found = markers[kind][i];
+        const std::vector<SlotMarkers>& named = markers[kind];
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            const SlotMarkers& found = named[i];
             if (found.valueStart != std::string_view::npos && found.close != std::string_view::npos &&
                 found.close >= found.valueStart)
-                values[i] = list.substr(found.valueStart, found.close - found.valueStart);
+                values[i].assign(list.substr(found.valueStart, found.close - found.valueStart));
+            else
+                values[i].clear();
         }
+        // Slots beyond the highest one named hold nothing.
+        for (std::size_t i = named.size(); i < values.size(); ++i)
+            values[i].clear();
     }
-    return answers;
 }
 
 std::string storedAnswerList(const AnswerSlots& answers, ListTags tags, std::string_view stored)

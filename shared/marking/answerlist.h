@@ -39,6 +39,9 @@ std::string writeAnswerList(const AnswerSlots& answers, ListTags tags);
 
 // Each slot fetched by number, as stored.
 AnswerSlots readAnswerList(std::string_view list, ListTags tags);
+// readAnswerList into answers, every slot replaced: a working copy read again keeps its storage
+// instead of building and dropping 400 strings.
+void readAnswerList(std::string_view list, ListTags tags, AnswerSlots& answers);
 
 // The slots up to and including the last one that holds a text or a mark; 0 when none does.
 std::size_t usedSlotCount(const AnswerSlots& answers);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class ShapeWidgetTest : public ::testing::Test {
@@ -148,6 +150,38 @@ TEST_F(ShapeWidgetTest, StackedShapesLookAsWhenEveryOneIsPaintedWhole)
                             delete top;
                             delete below;
                         }
+}
+
+// A property set to the value it holds already changes nothing; every real change after such a
+// repeat must still tell Qt whether the shape covers its pixels, or the page shows through a
+// clear shape, or stale pixels under an opaque one.
+TEST_F(ShapeWidgetTest, EachChangeSetsWhetherTheShapeCoversItsPixelsThroughRepeats)
+{
+    using S = ShapeWidget;
+    struct Step {
+        const char* name;
+        std::function<void(ShapeWidget&)> apply;
+        bool covers;
+    };
+    const QColor seeThrough(0, 0, 255, 100);
+    const Step steps[] = {
+        {"clear brush", [](S& s) { s.setBrushStyle(S::BrushStyle::Clear); }, false},
+        {"see-through fill", [&](S& s) { s.setBrushColour(seeThrough); }, false},
+        {"solid brush, fill still see-through", [](S& s) { s.setBrushStyle(S::BrushStyle::Solid); }, false},
+        {"opaque fill", [](S& s) { s.setBrushColour(Qt::yellow); }, true},
+        {"see-through pen", [&](S& s) { s.setPenColour(seeThrough); }, false},
+        {"clear pen", [](S& s) { s.setPenStyle(S::PenStyle::Clear); }, true},
+        {"ellipse", [](S& s) { s.setShape(S::Shape::Ellipse); }, false},
+        {"rectangle again", [](S& s) { s.setShape(S::Shape::Rectangle); }, true},
+        {"dashed pen", [](S& s) { s.setPenStyle(S::PenStyle::Dash); }, false},
+    };
+    ShapeWidget* changing = shape(QRect(10, 10, 61, 41));
+    EXPECT_TRUE(changing->testAttribute(Qt::WA_OpaquePaintEvent)) << "white, outlined in black";
+    for (const Step& step : steps) {
+        step.apply(*changing);
+        step.apply(*changing);
+        EXPECT_EQ(changing->testAttribute(Qt::WA_OpaquePaintEvent), step.covers) << step.name;
+    }
 }
 
 } // namespace

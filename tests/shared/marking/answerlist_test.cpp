@@ -59,7 +59,8 @@ TEST(AnswerList, SlotNumbersAreWholeNamesNotPrefixes)
 
 // The list is read in one pass over its markers; every slot must still read as a search for its
 // own element reads it (the first open marker, the first close marker anywhere), whatever the
-// stored text holds.
+// stored text holds. A working copy read again in place must lose every slot of the list before:
+// each list is also read over the previous one, the first over slots all filled.
 TEST(AnswerList, ReadingFindsEachElementAsASearchForItDoes)
 {
     const std::string lists[] = {
@@ -75,11 +76,16 @@ TEST(AnswerList, ReadingFindsEachElementAsASearchForItDoes)
         "<fa9>9</fa9",
         "",
     };
+    AnswerSlots reused;
+    reused.texts.fill("stale text");
+    reused.marks.fill("stale mark");
     for (const std::string& list : lists) {
-        const AnswerSlots slots = marking::readAnswerList(list, fieldListTags);
-        for (std::size_t i = 0; i < slots.texts.size(); ++i) {
-            EXPECT_EQ(slots.texts[i], getTag(list, "fa" + std::to_string(i))) << list << " slot " << i;
-            EXPECT_EQ(slots.marks[i], getTag(list, "ft" + std::to_string(i))) << list << " slot " << i;
+        marking::readAnswerList(list, fieldListTags, reused);
+        for (const AnswerSlots& slots : {marking::readAnswerList(list, fieldListTags), reused}) {
+            for (std::size_t i = 0; i < slots.texts.size(); ++i) {
+                EXPECT_EQ(slots.texts[i], getTag(list, "fa" + std::to_string(i))) << list << " slot " << i;
+                EXPECT_EQ(slots.marks[i], getTag(list, "ft" + std::to_string(i))) << list << " slot " << i;
+            }
         }
     }
 }
