@@ -19,6 +19,17 @@ std::string folderOf(std::string_view pageFile)
     return paths::folderOf(pageFile);
 }
 
+// setTagIfChanged on props itself. Objects are settled again at every showing, when nearly every
+// value is in place already: such a value costs a look, not a copy of the whole text.
+void updateTag(std::string& props, std::string_view tag, std::string_view value)
+{
+    // An empty value read back may stand for no element; setTagIfChanged tells the two apart.
+    if (value.empty())
+        props = setTagIfChanged(props, tag, value);
+    else if (getTagView(props, tag) != value)
+        props = setTag(props, tag, value);
+}
+
 // The tags of a pair as resolveFileTags leaves them, except that a tag already holding what was
 // found stays where it stands: pages are looked at again at every showing, and one shown again
 // and saved keeps its bytes. The found file's path.
@@ -100,11 +111,11 @@ bool takeStylePicture(std::string& props, std::string_view pageFile, const Style
         const std::string candidate = paths::join(folder, name + extension);
         if (!paths::isExistingFile(candidate) || !liesInside(candidate, styles.stylesFolder))
             continue;
-        props = setTagIfChanged(props, "picFilePathAbs", candidate);
-        props = setTagIfChanged(props, "picFilePathRel", relativePath(pageFile, candidate));
+        updateTag(props, "picFilePathAbs", candidate);
+        updateTag(props, "picFilePathRel", relativePath(pageFile, candidate));
         for (const char* tag : {"picOverFilePathRel", "picOverFilePathAbs", "picDownFilePathRel", "picDownFilePathAbs"})
-            props = setTagIfChanged(props, tag, "0");
-        props = setTagIfChanged(props, "picPosition", std::to_string(picturesizing::ownSize));
+            updateTag(props, tag, "0");
+        updateTag(props, "picPosition", std::to_string(picturesizing::ownSize));
         return true;
     }
     return false;
@@ -218,8 +229,8 @@ ButtonPictures findButtonPictures(std::string& props, std::string_view pageFile,
         if (file.empty()) {
             file = buttonpictures::standardPicture(tag);
             // Replaced again on every showing: the tags stay where they stand from the second on.
-            props = setTagIfChanged(props, tag, file);
-            props = setTagIfChanged(props, partner, relativePath(pageFile, file));
+            updateTag(props, tag, file);
+            updateTag(props, partner, relativePath(pageFile, file));
             pictures.substituted = true;
         }
         pictures.files.push_back(std::move(file));
@@ -236,8 +247,8 @@ Size takeButtonSize(std::string& props, Size firstPicture)
         size.width = firstPicture.width;
     if (size.height < 1)
         size.height = firstPicture.height;
-    props = setTagIfChanged(props, "buttonWidth", std::to_string(size.width));
-    props = setTagIfChanged(props, "buttonHeight", std::to_string(size.height));
+    updateTag(props, "buttonWidth", std::to_string(size.width));
+    updateTag(props, "buttonHeight", std::to_string(size.height));
     return size;
 }
 
@@ -258,11 +269,11 @@ bool takePictureSize(std::string& props, Size picture, bool mainPicture)
     const int sizing = getTagInt(props, "picPosition", picturesizing::boxSize);
     const bool firstPicture = mainPicture && sizing == picturesizing::firstOwnSizeThenStretched;
     if (firstPicture)
-        props = setTagIfChanged(props, "picPosition", std::to_string(picturesizing::stretched));
+        updateTag(props, "picPosition", std::to_string(picturesizing::stretched));
     if (sizing != picturesizing::ownSize && !firstPicture)
         return false;
-    props = setTagIfChanged(props, "PictureWidth", std::to_string(picture.width));
-    props = setTagIfChanged(props, "PictureHeight", std::to_string(picture.height));
+    updateTag(props, "PictureWidth", std::to_string(picture.width));
+    updateTag(props, "PictureHeight", std::to_string(picture.height));
     return true;
 }
 
@@ -280,8 +291,8 @@ std::optional<std::array<std::string, 3>> findDragPictures(std::string& props, s
 
 void takeDragSize(std::string& props, Size picture)
 {
-    props = setTagIfChanged(props, "DragWidth", std::to_string(picture.width));
-    props = setTagIfChanged(props, "DragHeight", std::to_string(picture.height));
+    updateTag(props, "DragWidth", std::to_string(picture.width));
+    updateTag(props, "DragHeight", std::to_string(picture.height));
 }
 
 } // namespace objectfiles
