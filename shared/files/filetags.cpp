@@ -5,7 +5,10 @@
 #include "tagtext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -40,17 +43,16 @@ std::string relativeFromFolder(const std::string& folder, std::string_view path)
 }
 
 // A memo key: the question, then the parts, each but the last after its length, so that no part
-// can run into the next. Built in one piece: a page open asks thousands of these.
-std::string memoKey(std::string_view question, std::initializer_list<std::string_view> prefixed, std::string_view last)
+// can run into the next. Built in a buffer the thread keeps, and handed to the memo at once: a
+// page open asks thousands of these.
+std::string_view memoKey(std::string_view question, std::initializer_list<std::string_view> prefixed, std::string_view last)
 {
-    std::size_t size = question.size() + last.size();
-    for (std::string_view part : prefixed)
-        size += part.size() + 24;
-    std::string key;
-    key.reserve(size);
-    key.append(question);
-    for (std::string_view part : prefixed)
-        key.append(std::to_string(part.size())).append(":").append(part);
+    thread_local std::string key;
+    key.assign(question);
+    for (std::string_view part : prefixed) {
+        char digits[std::numeric_limits<std::size_t>::digits10 + 1];
+        key.append(digits, std::to_chars(std::begin(digits), std::end(digits), part.size()).ptr).append(1, ':').append(part);
+    }
     return key.append(last);
 }
 
@@ -88,14 +90,14 @@ Found findFile(std::string_view folder, const std::string& relative, const std::
 std::string relativePath(std::string_view base, std::string_view path)
 {
     const std::string folder = paths::folderOf(base);
-    std::string key = memoKey("relative:", {folder}, path);
-    return paths::remembered<std::string>(std::move(key), [&folder, path] { return relativeFromFolder(folder, path); });
+    return paths::remembered<std::string>(memoKey("relative:", {folder}, path),
+                                          [&folder, path] { return relativeFromFolder(folder, path); });
 }
 
 FoundFileTags findFileTags(std::string_view folder, const std::string& relative, const std::string& absolute)
 {
-    std::string key = memoKey("file:", {folder, relative}, absolute);
-    Found found = paths::remembered<Found>(std::move(key), [&] { return findFile(folder, relative, absolute); });
+    Found found = paths::remembered<Found>(memoKey("file:", {folder, relative}, absolute),
+                                           [&] { return findFile(folder, relative, absolute); });
     FoundFileTags tags;
     if (found.by == Found::By::RelativePath || found.by == Found::By::BareName)
         tags.absolute = found.path;
