@@ -44,7 +44,8 @@ std::string takeFound(std::string& props, std::string_view relativeTag, std::str
 // resolveFileTags, keeping in place the tags that already hold what was found (takeFound).
 std::string findPair(std::string& props, std::string_view folder, std::string_view relativeTag, std::string_view absoluteTag)
 {
-    return takeFound(props, relativeTag, absoluteTag, findFileTags(folder, getTag(props, relativeTag), getTag(props, absoluteTag)));
+    return takeFound(props, relativeTag, absoluteTag,
+                     findFileTags(folder, getTagView(props, relativeTag), getTagView(props, absoluteTag)));
 }
 
 // The file of a pair set to one (its absolute half not "0"); "" when not set or not found.
@@ -84,6 +85,22 @@ bool mentionsHotspot(std::string_view text)
         }
     }
     return false;
+}
+
+// The standard picture of a button's picture tag, taken into the tag and its partner, which hold
+// absolute and relative as props stands. Replaced again on every showing: the tags stay where
+// they stand from the second on.
+std::string takeStandardPicture(std::string& props, std::string_view pageFile, std::string_view tag, std::string_view partner,
+                                std::string_view absolute, std::string_view relative)
+{
+    std::string file = buttonpictures::standardPicture(tag);
+    const std::string relativeFile = relativePath(pageFile, file);
+    // Both in place already, as they are from the second showing on: nothing to look up again.
+    if (file == absolute && !relativeFile.empty() && relativeFile == relative)
+        return file;
+    updateTag(props, tag, file);
+    updateTag(props, partner, relativeFile);
+    return file;
 }
 
 constexpr int selectPictures = 3;
@@ -215,25 +232,24 @@ ButtonPictures findButtonPictures(std::string& props, std::string_view pageFile,
     const int used = trueFalse ? trueFalsePictures : selectPictures;
     const bool hotspot = !trueFalse && editing && mentionsHotspot(props);
     const std::string pageFolder = folderOf(pageFile);
+    const std::string buttonsFolder = buttonpictures::folder();
     for (int slot = 0; slot < used; ++slot) {
         const int picture = slot == 0 && hotspot ? 2 : slot + 1;
         const std::string tag = (trueFalse ? "tf" : "s") + std::to_string(picture);
         const std::string partner = tag + "r";
-        // Looked for beside the page, then among the program's button pictures.
-        const std::string relative = getTag(props, partner);
-        const std::string absolute = getTag(props, tag);
+        // Looked for beside the page, then among the program's button pictures. The views hold
+        // while props stays as it is: nothing found changes nothing.
+        const std::string_view relative = getTagView(props, partner);
+        const std::string_view absolute = getTagView(props, tag);
         FoundFileTags found = findFileTags(pageFolder, relative, absolute);
         if (found.path.empty())
-            found = findFileTags(buttonpictures::folder(), relative, absolute);
-        std::string file = takeFound(props, partner, tag, std::move(found));
-        if (file.empty()) {
-            file = buttonpictures::standardPicture(tag);
-            // Replaced again on every showing: the tags stay where they stand from the second on.
-            updateTag(props, tag, file);
-            updateTag(props, partner, relativePath(pageFile, file));
+            found = findFileTags(buttonsFolder, relative, absolute);
+        if (found.path.empty()) {
+            pictures.files.push_back(takeStandardPicture(props, pageFile, tag, partner, absolute, relative));
             pictures.substituted = true;
+        } else {
+            pictures.files.push_back(takeFound(props, partner, tag, std::move(found)));
         }
-        pictures.files.push_back(std::move(file));
     }
     return pictures;
 }

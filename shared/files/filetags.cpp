@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t maxFoldersTakenOff = 20;
 
 // Only a path from the root is looked up, never one taken from the working folder.
-bool existsHere(const std::string& path)
+bool existsHere(std::string_view path)
 {
     return paths::isAbsolute(path) && paths::isExistingFile(path);
 }
@@ -63,7 +63,7 @@ struct Found {
     std::string path;
 };
 
-Found findFile(std::string_view folder, const std::string& relative, const std::string& absolute)
+Found findFile(std::string_view folder, std::string_view relative, std::string_view absolute)
 {
     if (!folder.empty()) {
         // Joined, not taken as it stands: a relative tag that starts with a separator is still
@@ -73,7 +73,7 @@ Found findFile(std::string_view folder, const std::string& relative, const std::
             return {Found::By::RelativePath, std::move(path)};
     }
     if (existsHere(absolute))
-        return {Found::By::AbsolutePath, absolute};
+        return {Found::By::AbsolutePath, std::string(absolute)};
     if (folder.empty())
         return {};
     const std::string name = paths::fileName(relative);
@@ -94,7 +94,7 @@ std::string relativePath(std::string_view base, std::string_view path)
                                           [&folder, path] { return relativeFromFolder(folder, path); });
 }
 
-FoundFileTags findFileTags(std::string_view folder, const std::string& relative, const std::string& absolute)
+FoundFileTags findFileTags(std::string_view folder, std::string_view relative, std::string_view absolute)
 {
     Found found = paths::remembered<Found>(memoKey("file:", {folder, relative}, absolute),
                                            [&] { return findFile(folder, relative, absolute); });
@@ -110,7 +110,7 @@ FoundFileTags findFileTags(std::string_view folder, const std::string& relative,
 std::string resolveFileTags(std::string& properties, std::string_view folder, std::string_view relativeTag,
                             std::string_view absoluteTag)
 {
-    FoundFileTags found = findFileTags(folder, getTag(properties, relativeTag), getTag(properties, absoluteTag));
+    FoundFileTags found = findFileTags(folder, getTagView(properties, relativeTag), getTagView(properties, absoluteTag));
     if (found.absolute)
         properties = setTag(properties, absoluteTag, *found.absolute);
     if (found.relative)
