@@ -3,6 +3,7 @@
 #include "buttonpictures.h"
 #include "codepage.h"
 #include "filetags.h"
+#include "integertext.h"
 #include "paths.h"
 #include "picturefileread.h"
 #include "stylefolder.h"
@@ -256,15 +257,23 @@ ButtonPictures findButtonPictures(std::string& props, std::string_view pageFile,
 
 Size takeButtonSize(std::string& props, Size firstPicture)
 {
-    Size size{getTagInt(props, "buttonWidth", 0), getTagInt(props, "buttonHeight", 0)};
+    const std::string_view storedWidth = getTagView(props, "buttonWidth");
+    const std::string_view storedHeight = getTagView(props, "buttonHeight");
+    const auto number = [](std::string_view text) { return readInt32(text).value_or(0); };
+    Size size{number(storedWidth), number(storedHeight)};
     if (getTagInt(props, "buttonStretch", 0) == 0)
         size = {};
     if (size.width < 1)
         size.width = firstPicture.width;
     if (size.height < 1)
         size.height = firstPicture.height;
-    updateTag(props, "buttonWidth", std::to_string(size.width));
-    updateTag(props, "buttonHeight", std::to_string(size.height));
+    const std::string width = std::to_string(size.width);
+    const std::string height = std::to_string(size.height);
+    // A button is sized at every showing: a size in place already is not looked up again.
+    if (width == storedWidth && height == storedHeight)
+        return size;
+    updateTag(props, "buttonWidth", width);
+    updateTag(props, "buttonHeight", height);
     return size;
 }
 
