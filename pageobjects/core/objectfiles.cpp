@@ -96,11 +96,14 @@ std::string takeStandardPicture(std::string& props, std::string_view pageFile, s
 {
     std::string file = buttonpictures::standardPicture(tag);
     const std::string relativeFile = relativePath(pageFile, file);
-    // Both in place already, as they are from the second showing on: nothing to look up again.
-    if (file == absolute && !relativeFile.empty() && relativeFile == relative)
-        return file;
-    updateTag(props, tag, file);
-    updateTag(props, partner, relativeFile);
+    // relative and absolute are the tags' values while props stays as it is: a tag is not looked
+    // up again to learn whether it changes.
+    if (file != absolute)
+        props = setTag(props, tag, file);
+    if (file != absolute || relativeFile.empty())
+        updateTag(props, partner, relativeFile);
+    else if (relativeFile != relative)
+        props = setTag(props, partner, relativeFile);
     return file;
 }
 
