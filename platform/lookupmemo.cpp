@@ -23,7 +23,7 @@ LookupMemo* LookupMemo::innermost()
     return live;
 }
 
-const std::any* LookupMemo::find(const std::string& key) const
+const std::any* LookupMemo::find(std::string_view key) const
 {
     const auto found = answers.find(key);
     return found == answers.end() ? nullptr : &found->second;

@@ -50,7 +50,9 @@ std::string stylePicture(std::string_view style, std::string_view tag)
 {
     if (!style.empty() && !isPlainName(style))
         return {};
-    return paths::remembered<std::string>("stylepicture:" + std::string(style) + "/" + std::string(tag), [style, tag] {
+    std::string key = "stylepicture:";
+    key.append(style).append("/").append(tag);
+    return paths::remembered<std::string>(key, [style, tag] {
         const std::string base = paths::join(style.empty() ? folder() : paths::join(folder(), style), tag);
         for (const char* extension : {".gif", ".jpg"}) {
             if (paths::isExistingFile(base + extension))

@@ -3,6 +3,7 @@
 #include "buttonpictures.h"
 #include "codepage.h"
 #include "filetags.h"
+#include "integertext.h"
 #include "paths.h"
 #include "picturefileread.h"
 #include "stylefolder.h"
@@ -19,6 +20,17 @@ std::string folderOf(std::string_view pageFile)
     return paths::folderOf(pageFile);
 }
 
+// setTagIfChanged on props itself. Objects are settled again at every showing, when nearly every
+// value is in place already: such a value costs a look, not a copy of the whole text.
+void updateTag(std::string& props, std::string_view tag, std::string_view value)
+{
+    // An empty value read back may stand for no element; setTagIfChanged tells the two apart.
+    if (value.empty())
+        props = setTagIfChanged(props, tag, value);
+    else if (getTagView(props, tag) != value)
+        props = setTag(props, tag, value);
+}
+
 // The tags of a pair as resolveFileTags leaves them, except that a tag already holding what was
 // found stays where it stands: pages are looked at again at every showing, and one shown again
 // and saved keeps its bytes. The found file's path.
@@ -33,7 +45,8 @@ std::string takeFound(std::string& props, std::string_view relativeTag, std::str
 // resolveFileTags, keeping in place the tags that already hold what was found (takeFound).
 std::string findPair(std::string& props, std::string_view folder, std::string_view relativeTag, std::string_view absoluteTag)
 {
-    return takeFound(props, relativeTag, absoluteTag, findFileTags(folder, getTag(props, relativeTag), getTag(props, absoluteTag)));
+    return takeFound(props, relativeTag, absoluteTag,
+                     findFileTags(folder, getTagView(props, relativeTag), getTagView(props, absoluteTag)));
 }
 
 // The file of a pair set to one (its absolute half not "0"); "" when not set or not found.
@@ -75,6 +88,25 @@ bool mentionsHotspot(std::string_view text)
     return false;
 }
 
+// The standard picture of a button's picture tag, taken into the tag and its partner, which hold
+// absolute and relative as props stands. Replaced again on every showing: the tags stay where
+// they stand from the second on.
+std::string takeStandardPicture(std::string& props, std::string_view pageFile, std::string_view tag, std::string_view partner,
+                                std::string_view absolute, std::string_view relative)
+{
+    std::string file = buttonpictures::standardPicture(tag);
+    const std::string relativeFile = relativePath(pageFile, file);
+    // relative and absolute are the tags' values while props stays as it is: a tag is not looked
+    // up again to learn whether it changes.
+    if (file != absolute)
+        props = setTag(props, tag, file);
+    if (file != absolute || relativeFile.empty())
+        updateTag(props, partner, relativeFile);
+    else if (relativeFile != relative)
+        props = setTag(props, partner, relativeFile);
+    return file;
+}
+
 constexpr int selectPictures = 3;
 constexpr int trueFalsePictures = 7;
 
@@ -100,11 +132,11 @@ bool takeStylePicture(std::string& props, std::string_view pageFile, const Style
         const std::string candidate = paths::join(folder, name + extension);
         if (!paths::isExistingFile(candidate) || !liesInside(candidate, styles.stylesFolder))
             continue;
-        props = setTagIfChanged(props, "picFilePathAbs", candidate);
-        props = setTagIfChanged(props, "picFilePathRel", relativePath(pageFile, candidate));
+        updateTag(props, "picFilePathAbs", candidate);
+        updateTag(props, "picFilePathRel", relativePath(pageFile, candidate));
         for (const char* tag : {"picOverFilePathRel", "picOverFilePathAbs", "picDownFilePathRel", "picDownFilePathAbs"})
-            props = setTagIfChanged(props, tag, "0");
-        props = setTagIfChanged(props, "picPosition", std::to_string(picturesizing::ownSize));
+            updateTag(props, tag, "0");
+        updateTag(props, "picPosition", std::to_string(picturesizing::ownSize));
         return true;
     }
     return false;
@@ -204,40 +236,47 @@ ButtonPictures findButtonPictures(std::string& props, std::string_view pageFile,
     const int used = trueFalse ? trueFalsePictures : selectPictures;
     const bool hotspot = !trueFalse && editing && mentionsHotspot(props);
     const std::string pageFolder = folderOf(pageFile);
+    const std::string buttonsFolder = buttonpictures::folder();
     for (int slot = 0; slot < used; ++slot) {
         const int picture = slot == 0 && hotspot ? 2 : slot + 1;
         const std::string tag = (trueFalse ? "tf" : "s") + std::to_string(picture);
         const std::string partner = tag + "r";
-        // Looked for beside the page, then among the program's button pictures.
-        const std::string relative = getTag(props, partner);
-        const std::string absolute = getTag(props, tag);
+        // Looked for beside the page, then among the program's button pictures. The views hold
+        // while props stays as it is: nothing found changes nothing.
+        const std::string_view relative = getTagView(props, partner);
+        const std::string_view absolute = getTagView(props, tag);
         FoundFileTags found = findFileTags(pageFolder, relative, absolute);
         if (found.path.empty())
-            found = findFileTags(buttonpictures::folder(), relative, absolute);
-        std::string file = takeFound(props, partner, tag, std::move(found));
-        if (file.empty()) {
-            file = buttonpictures::standardPicture(tag);
-            // Replaced again on every showing: the tags stay where they stand from the second on.
-            props = setTagIfChanged(props, tag, file);
-            props = setTagIfChanged(props, partner, relativePath(pageFile, file));
+            found = findFileTags(buttonsFolder, relative, absolute);
+        if (found.path.empty()) {
+            pictures.files.push_back(takeStandardPicture(props, pageFile, tag, partner, absolute, relative));
             pictures.substituted = true;
+        } else {
+            pictures.files.push_back(takeFound(props, partner, tag, std::move(found)));
         }
-        pictures.files.push_back(std::move(file));
     }
     return pictures;
 }
 
 Size takeButtonSize(std::string& props, Size firstPicture)
 {
-    Size size{getTagInt(props, "buttonWidth", 0), getTagInt(props, "buttonHeight", 0)};
+    const std::string_view storedWidth = getTagView(props, "buttonWidth");
+    const std::string_view storedHeight = getTagView(props, "buttonHeight");
+    const auto number = [](std::string_view text) { return readInt32(text).value_or(0); };
+    Size size{number(storedWidth), number(storedHeight)};
     if (getTagInt(props, "buttonStretch", 0) == 0)
         size = {};
     if (size.width < 1)
         size.width = firstPicture.width;
     if (size.height < 1)
         size.height = firstPicture.height;
-    props = setTagIfChanged(props, "buttonWidth", std::to_string(size.width));
-    props = setTagIfChanged(props, "buttonHeight", std::to_string(size.height));
+    const std::string width = std::to_string(size.width);
+    const std::string height = std::to_string(size.height);
+    // A button is sized at every showing: a size in place already is not looked up again.
+    if (width == storedWidth && height == storedHeight)
+        return size;
+    updateTag(props, "buttonWidth", width);
+    updateTag(props, "buttonHeight", height);
     return size;
 }
 
@@ -258,11 +297,11 @@ bool takePictureSize(std::string& props, Size picture, bool mainPicture)
     const int sizing = getTagInt(props, "picPosition", picturesizing::boxSize);
     const bool firstPicture = mainPicture && sizing == picturesizing::firstOwnSizeThenStretched;
     if (firstPicture)
-        props = setTagIfChanged(props, "picPosition", std::to_string(picturesizing::stretched));
+        updateTag(props, "picPosition", std::to_string(picturesizing::stretched));
     if (sizing != picturesizing::ownSize && !firstPicture)
         return false;
-    props = setTagIfChanged(props, "PictureWidth", std::to_string(picture.width));
-    props = setTagIfChanged(props, "PictureHeight", std::to_string(picture.height));
+    updateTag(props, "PictureWidth", std::to_string(picture.width));
+    updateTag(props, "PictureHeight", std::to_string(picture.height));
     return true;
 }
 
@@ -280,8 +319,8 @@ std::optional<std::array<std::string, 3>> findDragPictures(std::string& props, s
 
 void takeDragSize(std::string& props, Size picture)
 {
-    props = setTagIfChanged(props, "DragWidth", std::to_string(picture.width));
-    props = setTagIfChanged(props, "DragHeight", std::to_string(picture.height));
+    updateTag(props, "DragWidth", std::to_string(picture.width));
+    updateTag(props, "DragHeight", std::to_string(picture.height));
 }
 
 } // namespace objectfiles

@@ -156,8 +156,9 @@ void ovButton::CreateControls(int state, int buildLayer, bool front)
     buttonType = getTagInt(props, "buttonType", 0);
     const objectfiles::ButtonPictures pictures = objectfiles::findButtonPictures(props, pageFile, state == pagestate::editing);
     substituted_ = pictures.substituted;
+    const bool stretch = getTagInt(props, "buttonStretch", 0) == 1;
     for (int slot = 0; slot < usedSlots(); ++slot)
-        buildPicture(slot, pictures.files[static_cast<std::size_t>(slot)], getTagInt(props, "buttonStretch", 0) == 1, front);
+        buildPicture(slot, pictures.files[static_cast<std::size_t>(slot)], stretch, front);
     const QPixmap first = images[0]->pixmap();
     const objectfiles::Size size = objectfiles::takeButtonSize(props, {first.width(), first.height()});
     const QRect bounds(homePosition(), QSize(size.width, size.height));

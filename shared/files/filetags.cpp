@@ -8,6 +8,7 @@
 #include <charconv>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr std::size_t maxFoldersTakenOff = 20;
 
 // Only a path from the root is looked up, never one taken from the working folder.
-bool existsHere(const std::string& path)
+bool existsHere(std::string_view path)
 {
     return paths::isAbsolute(path) && paths::isExistingFile(path);
 }
@@ -42,22 +43,17 @@ std::string relativeFromFolder(const std::string& folder, std::string_view path)
 }
 
 // A memo key: the question, then the parts, each but the last after its length, so that no part
-// can run into the next. Built in one piece: a page open asks thousands of these.
-std::string memoKey(std::string_view question, std::initializer_list<std::string_view> prefixed, std::string_view last)
+// can run into the next. Built in a buffer the thread keeps, and handed to the memo at once: a
+// page open asks thousands of these.
+std::string_view memoKey(std::string_view question, std::initializer_list<std::string_view> prefixed, std::string_view last)
 {
-    std::size_t size = question.size() + last.size();
-    for (std::string_view part : prefixed)
-        size += part.size() + 24;
-    std::string key;
-    key.reserve(size);
-    key.append(question);
+    thread_local std::string key;
+    key.assign(question);
     for (std::string_view part : prefixed) {
-        char length[24];
-        const char* const lengthEnd = std::to_chars(std::begin(length), std::end(length), part.size()).ptr;
-        key.append(length, static_cast<std::size_t>(lengthEnd - length)).append(":").append(part);
+        char digits[std::numeric_limits<std::size_t>::digits10 + 1];
+        key.append(digits, std::to_chars(std::begin(digits), std::end(digits), part.size()).ptr).append(1, ':').append(part);
     }
-    key.append(last);
-    return key;
+    return key.append(last);
 }
 
 // Where the file of a pair was found, which says which of its tags are brought up to date.
@@ -67,7 +63,7 @@ struct Found {
     std::string path;
 };
 
-Found findFile(std::string_view folder, const std::string& relative, const std::string& absolute)
+Found findFile(std::string_view folder, std::string_view relative, std::string_view absolute)
 {
     if (!folder.empty()) {
         // Joined, not taken as it stands: a relative tag that starts with a separator is still
@@ -77,7 +73,7 @@ Found findFile(std::string_view folder, const std::string& relative, const std::
             return {Found::By::RelativePath, std::move(path)};
     }
     if (existsHere(absolute))
-        return {Found::By::AbsolutePath, absolute};
+        return {Found::By::AbsolutePath, std::string(absolute)};
     if (folder.empty())
         return {};
     const std::string name = paths::fileName(relative);
@@ -94,14 +90,14 @@ Found findFile(std::string_view folder, const std::string& relative, const std::
 std::string relativePath(std::string_view base, std::string_view path)
 {
     const std::string folder = paths::folderOf(base);
-    std::string key = memoKey("relative:", {folder}, path);
-    return paths::remembered<std::string>(std::move(key), [&folder, path] { return relativeFromFolder(folder, path); });
+    return paths::remembered<std::string>(memoKey("relative:", {folder}, path),
+                                          [&folder, path] { return relativeFromFolder(folder, path); });
 }
 
-FoundFileTags findFileTags(std::string_view folder, const std::string& relative, const std::string& absolute)
+FoundFileTags findFileTags(std::string_view folder, std::string_view relative, std::string_view absolute)
 {
-    std::string key = memoKey("file:", {folder, relative}, absolute);
-    Found found = paths::remembered<Found>(std::move(key), [&] { return findFile(folder, relative, absolute); });
+    Found found = paths::remembered<Found>(memoKey("file:", {folder, relative}, absolute),
+                                           [&] { return findFile(folder, relative, absolute); });
     FoundFileTags tags;
     if (found.by == Found::By::RelativePath || found.by == Found::By::BareName)
         tags.absolute = found.path;
@@ -114,7 +110,7 @@ FoundFileTags findFileTags(std::string_view folder, const std::string& relative,
 std::string resolveFileTags(std::string& properties, std::string_view folder, std::string_view relativeTag,
                             std::string_view absoluteTag)
 {
-    FoundFileTags found = findFileTags(folder, getTag(properties, relativeTag), getTag(properties, absoluteTag));
+    FoundFileTags found = findFileTags(folder, getTagView(properties, relativeTag), getTagView(properties, absoluteTag));
     if (found.absolute)
         properties = setTag(properties, absoluteTag, *found.absolute);
     if (found.relative)

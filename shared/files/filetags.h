@@ -17,7 +17,7 @@ struct FoundFileTags {
 };
 
 // The file a pair holding relative and absolute names, found as resolveFileTags finds it.
-FoundFileTags findFileTags(std::string_view folder, const std::string& relative, const std::string& absolute);
+FoundFileTags findFileTags(std::string_view folder, std::string_view relative, std::string_view absolute);
 
 // The path of the existing file the pair names, trying in turn: folder + the relative path,
 // the absolute path, folder + the bare name, folder + "resources/" + the bare name. The tags in

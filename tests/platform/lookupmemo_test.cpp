@@ -47,4 +47,19 @@ TEST(LookupMemo, AQuestionMayAskOthersOfTheSameMemo)
     EXPECT_EQ(asked, 2);
 }
 
+TEST(LookupMemo, KeepsAKeyAsAskedThoughItsBufferIsReusedByTheQuestion)
+{
+    // Keys are built in a buffer the thread reuses. A question that builds its own key there
+    // before its answer is kept must not move that answer under its own key.
+    const paths::LookupMemo lookups;
+    std::string buffer = "outer";
+    const auto outer = [&] {
+        buffer = "inner";
+        return paths::remembered<int>(buffer, [] { return 1; }) + 1;
+    };
+    EXPECT_EQ(paths::remembered<int>(buffer, outer), 2);
+    EXPECT_EQ(paths::remembered<int>("outer", [] { return 0; }), 2);
+    EXPECT_EQ(paths::remembered<int>("inner", [] { return 0; }), 1);
+}
+
 } // namespace
