@@ -281,7 +281,9 @@ std::optional<std::size_t> decodeInPlace(std::span<char> text)
     for (std::size_t part = 0; part < count; ++part) {
         if (!parts[part].bytes || (parts[part].padded && part + 1 < count))
             return std::nullopt;
-        std::memmove(text.data() + at, text.data() + parts[part].begin, *parts[part].bytes);
+        // The first part's bytes already stand where they go: a long reply's quarter not copied.
+        if (at != parts[part].begin)
+            std::memmove(text.data() + at, text.data() + parts[part].begin, *parts[part].bytes);
         at += *parts[part].bytes;
     }
     return at;
