@@ -34,10 +34,17 @@ using x11test::xdotool;
 
 using x11test::questionPage;
 
+// Each case has a window manager of its own, as a candidate's desktop has: without one, where keys
+// go depends on what the cases before left of the display's focus.
 class ExamStartOnX11 : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(QGuiApplication::platformName(), "xcb"); }
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        ASSERT_TRUE(windowManager.isRunning()) << "openbox manages the screen";
+    }
 
+    x11test::WindowManager windowManager;
     x11test::ExamUser user;
     banktest::Folder documents;
 };
