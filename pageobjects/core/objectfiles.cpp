@@ -20,17 +20,6 @@ std::string folderOf(std::string_view pageFile)
     return paths::folderOf(pageFile);
 }
 
-// setTagIfChanged on props itself. Objects are settled again at every showing, when nearly every
-// value is in place already: such a value costs a look, not a copy of the whole text.
-void updateTag(std::string& props, std::string_view tag, std::string_view value)
-{
-    // An empty value read back may stand for no element; setTagIfChanged tells the two apart.
-    if (value.empty())
-        props = setTagIfChanged(props, tag, value);
-    else if (getTagView(props, tag) != value)
-        props = setTag(props, tag, value);
-}
-
 // The tags of a pair as resolveFileTags leaves them, except that a tag already holding what was
 // found stays where it stands: pages are looked at again at every showing, and one shown again
 // and saved keeps its bytes. The found file's path.
@@ -101,7 +90,7 @@ std::string takeStandardPicture(std::string& props, std::string_view pageFile, s
     if (file != absolute)
         props = setTag(props, tag, file);
     if (file != absolute || relativeFile.empty())
-        updateTag(props, partner, relativeFile);
+        setTagIfChangedIn(props, partner, relativeFile);
     else if (relativeFile != relative)
         props = setTag(props, partner, relativeFile);
     return file;
@@ -132,11 +121,11 @@ bool takeStylePicture(std::string& props, std::string_view pageFile, const Style
         const std::string candidate = paths::join(folder, name + extension);
         if (!paths::isExistingFile(candidate) || !liesInside(candidate, styles.stylesFolder))
             continue;
-        updateTag(props, "picFilePathAbs", candidate);
-        updateTag(props, "picFilePathRel", relativePath(pageFile, candidate));
+        setTagIfChangedIn(props, "picFilePathAbs", candidate);
+        setTagIfChangedIn(props, "picFilePathRel", relativePath(pageFile, candidate));
         for (const char* tag : {"picOverFilePathRel", "picOverFilePathAbs", "picDownFilePathRel", "picDownFilePathAbs"})
-            updateTag(props, tag, "0");
-        updateTag(props, "picPosition", std::to_string(picturesizing::ownSize));
+            setTagIfChangedIn(props, tag, "0");
+        setTagIfChangedIn(props, "picPosition", std::to_string(picturesizing::ownSize));
         return true;
     }
     return false;
@@ -275,8 +264,8 @@ Size takeButtonSize(std::string& props, Size firstPicture)
     // A button is sized at every showing: a size in place already is not looked up again.
     if (width == storedWidth && height == storedHeight)
         return size;
-    updateTag(props, "buttonWidth", width);
-    updateTag(props, "buttonHeight", height);
+    setTagIfChangedIn(props, "buttonWidth", width);
+    setTagIfChangedIn(props, "buttonHeight", height);
     return size;
 }
 
@@ -297,11 +286,11 @@ bool takePictureSize(std::string& props, Size picture, bool mainPicture)
     const int sizing = getTagInt(props, "picPosition", picturesizing::boxSize);
     const bool firstPicture = mainPicture && sizing == picturesizing::firstOwnSizeThenStretched;
     if (firstPicture)
-        updateTag(props, "picPosition", std::to_string(picturesizing::stretched));
+        setTagIfChangedIn(props, "picPosition", std::to_string(picturesizing::stretched));
     if (sizing != picturesizing::ownSize && !firstPicture)
         return false;
-    updateTag(props, "PictureWidth", std::to_string(picture.width));
-    updateTag(props, "PictureHeight", std::to_string(picture.height));
+    setTagIfChangedIn(props, "PictureWidth", std::to_string(picture.width));
+    setTagIfChangedIn(props, "PictureHeight", std::to_string(picture.height));
     return true;
 }
 
@@ -319,8 +308,8 @@ std::optional<std::array<std::string, 3>> findDragPictures(std::string& props, s
 
 void takeDragSize(std::string& props, Size picture)
 {
-    updateTag(props, "DragWidth", std::to_string(picture.width));
-    updateTag(props, "DragHeight", std::to_string(picture.height));
+    setTagIfChangedIn(props, "DragWidth", std::to_string(picture.width));
+    setTagIfChangedIn(props, "DragHeight", std::to_string(picture.height));
 }
 
 } // namespace objectfiles

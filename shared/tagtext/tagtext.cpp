@@ -398,13 +398,28 @@ std::string setTag(std::string_view text, std::string_view name, std::string_vie
     return result;
 }
 
-std::string setTagIfChanged(std::string_view text, std::string_view name, std::string_view value)
+namespace {
+
+bool holdsAlready(std::string_view text, std::string_view name, std::string_view value)
 {
     // A value read back non-empty stands in an element; an empty one may mean none.
-    if (getTagView(text, name) == value &&
-        (!value.empty() || findMarker(text, Marker(name, false).text()) != std::string_view::npos))
+    return getTagView(text, name) == value &&
+           (!value.empty() || findMarker(text, Marker(name, false).text()) != std::string_view::npos);
+}
+
+} // namespace
+
+std::string setTagIfChanged(std::string_view text, std::string_view name, std::string_view value)
+{
+    if (holdsAlready(text, name, value))
         return std::string(text);
     return setTag(text, name, value);
+}
+
+void setTagIfChangedIn(std::string& text, std::string_view name, std::string_view value)
+{
+    if (!holdsAlready(text, name, value))
+        text = setTag(text, name, value);
 }
 
 bool cutNextTag(std::string& text, std::string_view name, std::string& value)

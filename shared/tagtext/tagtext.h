@@ -51,3 +51,5 @@ std::string setTag(std::string_view text, std::string_view name, std::string_vie
 // setTag, unless the text has an element of the name that reads value already: that element keeps
 // its place, so a text set to what it holds is not changed (and stays byte for byte when saved).
 std::string setTagIfChanged(std::string_view text, std::string_view name, std::string_view value);
+// setTagIfChanged on the text itself: a value in place already costs a look, not a copy.
+void setTagIfChangedIn(std::string& text, std::string_view name, std::string_view value);
